@@ -1,0 +1,70 @@
+// A DOS file of bytes, buffered. Every operation that fails ends the program
+// with the run-time error stop, naming the file as the program gave it. Reads
+// and writes go through 128 KiB buffers, yet what ends up on disk is what a
+// byte-at-a-time program would leave: a failure flushes every byte before it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace ostrovan {
+
+class ByteFile {
+ public:
+  static constexpr std::size_t kBufferSize = 128 * 1024;
+
+  ByteFile() = default;
+  ByteFile(const ByteFile&) = delete;
+  ByteFile& operator=(const ByteFile&) = delete;
+  // Closes without checking: the path of a stop, where the first failure is
+  // the one reported. Normal code calls Close().
+  ~ByteFile();
+
+  void OpenRead(std::string_view name);
+  void OpenReadWrite(std::string_view name);
+  // Creates the file, or truncates an existing one to nothing.
+  void Create(std::string_view name);
+  void Close();
+  bool IsOpen() const { return fd_ >= 0; }
+  const std::string& Name() const { return name_; }
+
+  // True when no byte is left to read.
+  bool Eof();
+  // Reads one byte; at the end of the file, stops with error 100.
+  std::uint8_t ReadByte();
+  // The bytes buffered for reading, refilling when empty; empty at the end.
+  std::span<const std::uint8_t> Peek();
+  // Takes `n` bytes of what Peek() showed.
+  void Consume(std::size_t n) { rpos_ += n; }
+  // Reads and drops `n` bytes; stops with error 100 when the file ends first.
+  void Skip(std::int64_t n);
+
+  void WriteByte(std::uint8_t b);
+  void Write(std::span<const std::uint8_t> bytes);
+  void Write(std::string_view text);
+  // Hands the written bytes to the host now.
+  void Flush();
+
+ private:
+  void Open(std::string_view name, int mode);
+  void Fill();
+  bool FlushQuietly();
+
+  int fd_ = -1;
+  std::string name_;
+  std::unique_ptr<std::uint8_t[]> buf_;
+  std::size_t rpos_ = 0, rlen_ = 0;  // reading: buffered bytes [rpos_, rlen_)
+  std::size_t wlen_ = 0;             // writing: bytes waiting in the buffer
+};
+
+// Copies `count` bytes from `in` to `out`. When `in` ends first, every byte
+// before its end is written and the program stops with error 100.
+void CopyBytes(ByteFile& in, ByteFile& out, std::int64_t count);
+// Copies what is left of `in` to `out`.
+void CopyRest(ByteFile& in, ByteFile& out);
+
+}  // namespace ostrovan

@@ -1,0 +1,27 @@
+// The text console: standard output, with "\n" line ends. Every console
+// operation first honours a pending Ctrl-Break (SIGINT): it writes "^C" and a
+// line end and ends the program with status 255.
+#pragma once
+
+#include <string_view>
+
+namespace ostrovan {
+
+// Installs the Ctrl-Break handler. Call once at the start of a program.
+void InstallBreakHandler();
+// While an outside program runs, the break keys are its business: ignore
+// SIGINT and SIGQUIT here, and take the handling back afterwards.
+void SetBreakHandlingAside();
+void TakeBreakHandlingBack();
+// Ends the program as Ctrl-Break does when one is pending.
+void CheckBreak();
+// Raises Ctrl-Break as if the key had been pressed (for a window backend).
+void RaiseBreak();
+
+void ConsoleClearScreen();
+void ConsoleWrite(std::string_view text);
+void ConsoleWriteLine(std::string_view line = {});
+// Hands everything written so far to the host (before another program writes).
+void ConsoleFlush();
+
+}  // namespace ostrovan

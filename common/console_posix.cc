@@ -1,0 +1,69 @@
+#include <signal.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+
+#include "common/console.h"
+#include "common/dos_error.h"
+
+namespace ostrovan {
+namespace {
+
+volatile std::sig_atomic_t break_pending = 0;
+struct sigaction saved_int, saved_quit;
+
+void OnBreak(int) { break_pending = 1; }
+
+}  // namespace
+
+void InstallBreakHandler() {
+  struct sigaction sa {};
+  sa.sa_handler = OnBreak;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGINT, &sa, nullptr);
+}
+
+void SetBreakHandlingAside() {
+  ConsoleFlush();
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGINT, &ignore, &saved_int);
+  sigaction(SIGQUIT, &ignore, &saved_quit);
+}
+
+void TakeBreakHandlingBack() {
+  sigaction(SIGINT, &saved_int, nullptr);
+  sigaction(SIGQUIT, &saved_quit, nullptr);
+}
+
+void RaiseBreak() { break_pending = 1; }
+
+void CheckBreak() {
+  if (!break_pending) return;
+  break_pending = 0;
+  std::fputs("^C\n", stdout);
+  std::fflush(stdout);
+  throw ProgramStop{255};
+}
+
+void ConsoleClearScreen() {
+  CheckBreak();
+  if (isatty(STDOUT_FILENO)) std::fputs("\x1b[2J\x1b[H", stdout);
+}
+
+void ConsoleWrite(std::string_view text) {
+  CheckBreak();
+  std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+void ConsoleWriteLine(std::string_view line) {
+  CheckBreak();
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fputc('\n', stdout);
+}
+
+void ConsoleFlush() { std::fflush(stdout); }
+
+}  // namespace ostrovan

@@ -1,0 +1,42 @@
+// DOS text files. Lines are written with CR LF after each one. On reading, CR
+// LF, CR alone and LF alone each end a line, and a Ctrl-Z ends the file.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "common/byte_file.h"
+
+namespace ostrovan {
+
+inline constexpr char kCtrlZ = 26;
+
+class TextReader {
+ public:
+  void Open(std::string_view name) { file_.OpenRead(name); }
+  void Close() { file_.Close(); }
+  // True when no data is left or a Ctrl-Z comes next.
+  bool AtEnd();
+  // Reads the next line: at most `max` characters of it are kept, the rest of
+  // the line and its line end are skipped. A Ctrl-Z cuts the line short.
+  std::string ReadLine(std::size_t max);
+
+ private:
+  ByteFile file_;
+};
+
+class TextWriter {
+ public:
+  void Create(std::string_view name) { file_.Create(name); }
+  void Close() { file_.Close(); }
+  void WriteLine(std::string_view line) {
+    file_.Write(line);
+    file_.Write(std::string_view("\r\n"));
+  }
+
+ private:
+  ByteFile file_;
+};
+
+}  // namespace ostrovan

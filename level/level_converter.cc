@@ -1,0 +1,82 @@
+#include "level/level_converter.h"
+
+#include <cstring>
+#include <string>
+
+#include "common/console.h"
+#include "common/host_fs.h"
+#include "common/names.h"
+
+namespace ostrovan::level {
+
+std::string LvlFileName(std::string_view input_name) {
+  return std::string(StripExtension(input_name)) + ".LVL";
+}
+
+bool FindMarker(LevelConverter& lc) {
+  lc.MarkerRun = 0;
+  while (lc.MarkerRun < MarkerLength) {
+    auto avail = lc.InputFile.Peek();
+    if (avail.empty()) return false;
+    const std::uint8_t* p = avail.data();
+    std::size_t n = avail.size(), i = 0;
+    while (i < n && lc.MarkerRun < MarkerLength) {
+      if (lc.MarkerRun == 0) {
+        // Outside a run only the next MarkerByte matters: jump to it.
+        const void* hit = std::memchr(p + i, MarkerByte, n - i);
+        if (!hit) {
+          i = n;
+          break;
+        }
+        i = std::size_t(static_cast<const std::uint8_t*>(hit) - p);
+      }
+      lc.MarkerRun = p[i] == MarkerByte ? std::int16_t(lc.MarkerRun + 1) : std::int16_t(0);
+      ++i;
+    }
+    lc.InputFile.Consume(i);
+  }
+  return true;
+}
+
+int ConvertLevel(LevelConverter& lc, std::string_view parameter) {
+  ConsoleClearScreen();
+  ConsoleWriteLine("Convert a 92P/9XZ/89Z level-file to LVL File for Ostrovan");
+  ConsoleWriteLine("Version 1.00 by Korvanek");
+  ConsoleWriteLine();
+  if (parameter.empty()) {
+    ConsoleWriteLine("Use ZAMBRIL FileName.9xz");
+    return 0;
+  }
+  lc.InputName = parameter;
+  ConsoleWriteLine("Reading :" + lc.InputName.Str());
+
+  std::string output = LvlFileName(lc.InputName);
+  lc.InputFile.OpenReadWrite(lc.InputName);
+  // Creating the output first would empty an input that it names (X.LVL).
+  if (host::SameFile(lc.InputName, output)) {
+    ConsoleWriteLine("The LVL-File " + output + " would be the input itself");
+    ConsoleWriteLine("Aborted");
+    lc.InputFile.Close();
+    return 0;
+  }
+  lc.LvlFile.Create(output);
+  lc.LvlFile.WriteByte(0);
+  lc.LvlFile.WriteByte(0);
+
+  if (!FindMarker(lc)) {
+    ConsoleWriteLine("I can't find the " + std::to_string(MarkerLength) + " bytes = " +
+                     std::to_string(MarkerByte) + " in " + lc.InputName.Str());
+    ConsoleWriteLine("Aborted");
+    lc.InputFile.Close();
+    lc.LvlFile.Close();
+    return 0;
+  }
+  ConsoleWriteLine("Starting extracting the level...");
+  CopyBytes(lc.InputFile, lc.LvlFile, LevelLength);
+  ConsoleWriteLine("LVL-File generated !");
+  lc.InputFile.Close();
+  lc.LvlFile.Close();
+  return 0;
+}
+
+}  // namespace ostrovan::level

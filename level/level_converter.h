@@ -1,0 +1,35 @@
+// ZAMBRIL, the level converter: finds a level in a calculator file by its
+// marker and writes it as a .LVL file beside the input.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "common/byte_file.h"
+#include "common/text.h"
+
+namespace ostrovan::level {
+
+inline constexpr std::uint8_t MarkerByte = 0x98;
+inline constexpr int MarkerLength = 10;
+inline constexpr int LevelLength = 8194;
+
+struct LevelConverter {
+  ShortString InputName;
+  ByteFile InputFile;
+  ByteFile LvlFile;
+  std::int16_t MarkerRun = 0;
+};
+
+// The output name: the input's text before its first "." and ".LVL".
+std::string LvlFileName(std::string_view input_name);
+
+// Reads bytes until ten MarkerBytes in a row have been read, and no further.
+// False when the file ends first.
+bool FindMarker(LevelConverter& lc);
+
+// The whole run from the banner to the exit status. `parameter` is the first
+// command-line parameter, empty when none was given.
+int ConvertLevel(LevelConverter& lc, std::string_view parameter);
+
+}  // namespace ostrovan::level
