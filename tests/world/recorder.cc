@@ -1,6 +1,8 @@
 // Stands in for the command interpreter in the builder's tests: appends what it
 // was given, and which files the current directory held at that moment, to the
 // log file named by RECORDER_LOG, and says on standard output that it ran.
+#include <signal.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +21,9 @@ int main(int argc, char** argv) {
   for (const auto& e : std::filesystem::directory_iterator("."))
     names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
+  struct sigaction sa {};
+  sigaction(SIGINT, nullptr, &sa);
+  log << "sigint " << (sa.sa_handler == SIG_DFL ? "default" : "changed") << "\n";
   log << "files";
   for (const auto& n : names) log << " " << n;
   log << "\n";

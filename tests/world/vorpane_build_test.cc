@@ -53,6 +53,8 @@ TEST_F(VorpaneTest, BuildsAWorldFromScriptToCleanUp) {
   auto calls = Calls();
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls[0].files, "DEMO.ASM DEMO.WLD FILE0.$$$ TITLE.$$$ filelist.$$$ title.9xz");
+  // Ctrl-C is the outside program's business while it runs.
+  for (const Call& c : calls) EXPECT_EQ(c.sigint, "default");
 
   EXPECT_EQ(File("FILE0.$$$"), std::string("\0\4\0\3", 4));
   EXPECT_EQ(File("TITLE.$$$"), Bytes(86, 114) + kTail28);

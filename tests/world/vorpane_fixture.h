@@ -16,6 +16,7 @@ namespace ostrovan::world {
 struct Call {
   std::vector<std::string> args;
   std::string files;  // the current directory's files, sorted, blank-separated
+  std::string sigint;  // "default" when Ctrl-C would reach the program
 };
 
 inline const std::string kBanner =
