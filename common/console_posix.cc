@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "common/byte_file.h"
 #include "common/console.h"
 #include "common/dos_error.h"
 
@@ -55,11 +56,13 @@ void ConsoleClearScreen() {
 
 void ConsoleWrite(std::string_view text) {
   CheckBreak();
+  FlushPendingWrites();
   std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
 void ConsoleWriteLine(std::string_view line) {
   CheckBreak();
+  FlushPendingWrites();
   std::fwrite(line.data(), 1, line.size(), stdout);
   std::fputc('\n', stdout);
 }
