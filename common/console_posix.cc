@@ -57,13 +57,13 @@ void ConsoleClearScreen() {
 void ConsoleWrite(std::string_view text) {
   CheckBreak();
   FlushPendingWrites();
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  if (!text.empty()) std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
 void ConsoleWriteLine(std::string_view line) {
   CheckBreak();
   FlushPendingWrites();
-  std::fwrite(line.data(), 1, line.size(), stdout);
+  if (!line.empty()) std::fwrite(line.data(), 1, line.size(), stdout);
   std::fputc('\n', stdout);
 }
 
