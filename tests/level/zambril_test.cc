@@ -101,6 +101,7 @@ TEST_F(Zambril, ShortLevelStopsWithError100KeepingWhatWasCopied) {
 TEST_F(Zambril, OutputNameIsFormedFromTheInputName) {
   fs::create_directories(dir_ / "LEVELS");
   fs::create_directories(dir_ / "sub");
+  const std::string long_name = std::string(196, 'n') + ".9XZ";
   struct Case {
     const char* input;
     fs::path on_disk;
@@ -114,6 +115,10 @@ TEST_F(Zambril, OutputNameIsFormedFromTheInputName) {
       {"LEVELS\\L1.89Z", "LEVELS/L1.89Z", "", "LEVELS/L1.LVL"},
       {"..\\LEVEL2.9XZ", "LEVEL2.9XZ", "sub", "sub/.LVL"},
       {"lower.9xz", "LOWER.9XZ", "", "lower.LVL"},  // found ignoring case
+      {"my level.9xz", "my level.9xz", "", "my level.LVL"},
+      {"niveau-\xc3\xa9t\xc3\xa9.9xz", "niveau-\xc3\xa9t\xc3\xa9.9xz", "",
+       "niveau-\xc3\xa9t\xc3\xa9.LVL"},
+      {long_name.c_str(), long_name, "", long_name.substr(0, 196) + ".LVL"},
   };
   std::string level = Filler(8194, 5);
   for (const auto& c : cases) {
