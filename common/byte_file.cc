@@ -2,13 +2,33 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "common/dos_error.h"
 #include "common/host_fs.h"
 
 namespace ostrovan {
+namespace {
+
+// Files with a write buffer: few at a time, so a plain list serves.
+std::vector<ByteFile*>& OpenFiles() {
+  static std::vector<ByteFile*> files;
+  return files;
+}
+
+}  // namespace
+
+void FlushPendingWrites() {
+  for (ByteFile* f : OpenFiles()) f->Flush();
+}
+
+void ByteFile::Forget() {
+  auto& files = OpenFiles();
+  files.erase(std::remove(files.begin(), files.end(), this), files.end());
+}
 
 ByteFile::~ByteFile() {
+  Forget();
   if (fd_ >= 0) {
     FlushQuietly();
     host::Close(fd_);
@@ -23,6 +43,7 @@ void ByteFile::Open(std::string_view name, int mode) {
   fd_ = o.fd;
   if (!buf_) buf_ = std::make_unique<std::uint8_t[]>(kBufferSize);
   rpos_ = rlen_ = wlen_ = 0;
+  OpenFiles().push_back(this);
 }
 
 void ByteFile::OpenRead(std::string_view name) { Open(name, int(host::OpenMode::kRead)); }
@@ -34,6 +55,7 @@ void ByteFile::Create(std::string_view name) { Open(name, int(host::OpenMode::kC
 void ByteFile::Close() {
   if (fd_ < 0) return;
   Flush();
+  Forget();
   int fd = fd_;
   fd_ = -1;
   if (int err = host::Close(fd)) RuntimeErrorStop(err, name_);

@@ -50,7 +50,9 @@ class ByteFile {
   void Flush();
 
  private:
+  friend void FlushPendingWrites();
   void Open(std::string_view name, int mode);
+  void Forget();
   void Fill();
   bool FlushQuietly();
 
@@ -60,6 +62,12 @@ class ByteFile {
   std::size_t rpos_ = 0, rlen_ = 0;  // reading: buffered bytes [rpos_, rlen_)
   std::size_t wlen_ = 0;             // writing: bytes waiting in the buffer
 };
+
+// Hands every open file's written bytes to the host. The console calls it
+// before each message, so a message never reports progress that a failed
+// write had not yet made: the order of messages and failures is the one a
+// byte-at-a-time program shows.
+void FlushPendingWrites();
 
 // Copies `count` bytes from `in` to `out`. When `in` ends first, every byte
 // before its end is written and the program stops with error 100.

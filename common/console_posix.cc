@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "common/byte_file.h"
 #include "common/console.h"
 #include "common/dos_error.h"
 
@@ -55,12 +56,14 @@ void ConsoleClearScreen() {
 
 void ConsoleWrite(std::string_view text) {
   CheckBreak();
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  FlushPendingWrites();
+  if (!text.empty()) std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
 void ConsoleWriteLine(std::string_view line) {
   CheckBreak();
-  std::fwrite(line.data(), 1, line.size(), stdout);
+  FlushPendingWrites();
+  if (!line.empty()) std::fwrite(line.data(), 1, line.size(), stdout);
   std::fputc('\n', stdout);
 }
 

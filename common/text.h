@@ -26,11 +26,11 @@ class Text {
 
   void Assign(std::string_view s) {
     len_ = std::min(s.size(), Max);
-    std::memcpy(chars_.data(), s.data(), len_);
+    if (len_ > 0) std::memcpy(chars_.data(), s.data(), len_);
   }
   void Append(std::string_view s) {
     std::size_t n = std::min(s.size(), Max - len_);
-    std::memcpy(chars_.data() + len_, s.data(), n);
+    if (n > 0) std::memcpy(chars_.data() + len_, s.data(), n);
     len_ += n;
   }
   void Append(char c) { Append(std::string_view(&c, 1)); }

@@ -13,27 +13,28 @@ std::string LvlFileName(std::string_view input_name) {
   return std::string(StripExtension(input_name)) + ".LVL";
 }
 
+std::size_t ScanForMarker(std::span<const std::uint8_t> bytes, std::int16_t& run) {
+  const std::uint8_t* p = bytes.data();
+  std::size_t n = bytes.size(), i = 0;
+  while (i < n && run < MarkerLength) {
+    if (run == 0) {
+      // Outside a run only the next MarkerByte matters: jump to it.
+      const void* hit = std::memchr(p + i, MarkerByte, n - i);
+      if (!hit) return n;
+      i = std::size_t(static_cast<const std::uint8_t*>(hit) - p);
+    }
+    run = p[i] == MarkerByte ? std::int16_t(run + 1) : std::int16_t(0);
+    ++i;
+  }
+  return i;
+}
+
 bool FindMarker(LevelConverter& lc) {
   lc.MarkerRun = 0;
   while (lc.MarkerRun < MarkerLength) {
     auto avail = lc.InputFile.Peek();
     if (avail.empty()) return false;
-    const std::uint8_t* p = avail.data();
-    std::size_t n = avail.size(), i = 0;
-    while (i < n && lc.MarkerRun < MarkerLength) {
-      if (lc.MarkerRun == 0) {
-        // Outside a run only the next MarkerByte matters: jump to it.
-        const void* hit = std::memchr(p + i, MarkerByte, n - i);
-        if (!hit) {
-          i = n;
-          break;
-        }
-        i = std::size_t(static_cast<const std::uint8_t*>(hit) - p);
-      }
-      lc.MarkerRun = p[i] == MarkerByte ? std::int16_t(lc.MarkerRun + 1) : std::int16_t(0);
-      ++i;
-    }
-    lc.InputFile.Consume(i);
+    lc.InputFile.Consume(ScanForMarker(avail, lc.MarkerRun));
   }
   return true;
 }

@@ -2,7 +2,9 @@
 // marker and writes it as a .LVL file beside the input.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "common/byte_file.h"
@@ -23,6 +25,11 @@ struct LevelConverter {
 
 // The output name: the input's text before its first "." and ".LVL".
 std::string LvlFileName(std::string_view input_name);
+
+// Scans bytes as the marker search reads them, one at a time: each MarkerByte
+// adds one to `run`, any other byte sets it to 0, and the scan stops right
+// after the byte that makes the run MarkerLength. Returns the bytes taken.
+std::size_t ScanForMarker(std::span<const std::uint8_t> bytes, std::int16_t& run);
 
 // Reads bytes until ten MarkerBytes in a row have been read, and no further.
 // False when the file ends first.

@@ -1,0 +1,155 @@
+// The host file layer against real files and real failures.
+#include "common/host_fs.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "common/dos_error.h"
+#include "tests/support/support.h"
+
+namespace ostrovan::host {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDir;
+using testing::WriteFile;
+
+class HostFs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = fs::current_path();
+    fs::current_path(dir_.path());
+  }
+  void TearDown() override { fs::current_path(old_); }
+  TempDir dir_;
+  fs::path old_;
+};
+
+TEST_F(HostFs, ResolvesIgnoringCaseAndBothSeparators) {
+  fs::create_directory("Levels");
+  WriteFile("Levels/title.9xz", "x");
+  struct Case {
+    const char* name;
+    const char* path;
+    int error;
+  } cases[] = {
+      {"Levels/title.9xz", "Levels/title.9xz", 0},
+      {"LEVELS\\TITLE.9XZ", "Levels/title.9xz", 0},
+      {"levels//Title.9Xz", "Levels/title.9xz", 0},
+      {"LEVELS\\MISSING", "Levels/MISSING", kFileNotFound},
+      {"NOWHERE\\TITLE.9XZ", "NOWHERE", kPathNotFound},
+      {"LEVELS\\TITLE.9XZ\\X", "Levels/title.9xz", kPathNotFound},
+  };
+  for (const auto& c : cases) {
+    Resolved r = Resolve(c.name);
+    EXPECT_EQ(r.error, c.error) << c.name;
+    EXPECT_EQ(r.path, c.path) << c.name;
+  }
+}
+
+TEST_F(HostFs, ExactSpellingWinsThenFirstInByteOrder) {
+  WriteFile("b.txt", "lower");
+  WriteFile("B.TXT", "upper");
+  WriteFile("B.txt", "mixed");
+  EXPECT_EQ(Resolve("b.txt").path, "b.txt");
+  EXPECT_EQ(Resolve("b.TXT").path, "B.TXT");  // "B.TXT" < "B.txt" < "b.txt"
+}
+
+TEST_F(HostFs, CreatingAnExistingNameIgnoringCaseWritesThatFile) {
+  WriteFile("filelist.$$$", "old");
+  Resolved r = Resolve("FileList.$$$", /*for_create=*/true);
+  EXPECT_EQ(r.error, 0);
+  EXPECT_EQ(r.path, "filelist.$$$");
+  Resolved fresh = Resolve("New.TXT", /*for_create=*/true);
+  EXPECT_EQ(fresh.error, 0);
+  EXPECT_EQ(fresh.path, "New.TXT");
+}
+
+TEST_F(HostFs, OpenFailuresGiveDosErrorNumbers) {
+  WriteFile("ro.dat", "data");
+  testing::MakeReadOnly("ro.dat");
+  fs::create_directory("dir");
+  struct Case {
+    const char* name;
+    OpenMode mode;
+    int error;
+  } cases[] = {
+      {"missing.dat", OpenMode::kRead, kFileNotFound},
+      {"nodir/x.dat", OpenMode::kRead, kPathNotFound},
+      {"nodir/x.dat", OpenMode::kCreate, kPathNotFound},
+      {"", OpenMode::kRead, kFileNotFound},
+      // The read-only attribute holds for root too.
+      {"ro.dat", OpenMode::kReadWrite, kAccessDenied},
+      {"RO.DAT", OpenMode::kCreate, kAccessDenied},
+      {"ro.dat", OpenMode::kRead, kNoError},
+      {"dir", OpenMode::kRead, kAccessDenied},
+      {"DIR", OpenMode::kCreate, kAccessDenied},
+  };
+  for (const auto& c : cases) {
+    Opened o = Open(c.name, c.mode);
+    EXPECT_EQ(o.error, c.error) << c.name;
+    if (o.fd >= 0) Close(o.fd);
+  }
+  EXPECT_EQ(testing::ReadFile("ro.dat"), "data");
+}
+
+TEST_F(HostFs, FullDiskIsError101) {
+  Opened o = Open("/dev/full", OpenMode::kCreate);
+  ASSERT_EQ(o.error, 0);
+  EXPECT_EQ(Write(o.fd, "abc", 3), kDiskWriteError);
+  Close(o.fd);
+}
+
+TEST_F(HostFs, DeleteLeavesReadOnlyFilesAndDirectories) {
+  WriteFile("a.$$$", "");
+  WriteFile("ro.$$$", "");
+  testing::MakeReadOnly("ro.$$$");
+  fs::create_directory("d.$$$");
+  EXPECT_EQ(Delete("A.$$$"), kNoError);
+  EXPECT_FALSE(testing::Exists("a.$$$"));
+  EXPECT_EQ(Delete("ro.$$$"), kAccessDenied);
+  EXPECT_EQ(Delete("d.$$$"), kAccessDenied);
+  EXPECT_EQ(Delete("gone.$$$"), kFileNotFound);
+  EXPECT_TRUE(testing::Exists("ro.$$$"));
+  EXPECT_TRUE(fs::is_directory("d.$$$"));
+}
+
+TEST_F(HostFs, SameFileFollowsCaseAndLinks) {
+  WriteFile("x.lvl", "level");
+  fs::create_symlink("x.lvl", "link.9xz");
+  WriteFile("other.lvl", "level");
+  EXPECT_TRUE(SameFile("X.LVL", "x.lvl"));
+  EXPECT_TRUE(SameFile("link.9xz", "X.LVL"));
+  EXPECT_FALSE(SameFile("other.lvl", "x.lvl"));
+  EXPECT_FALSE(SameFile("missing", "missing"));
+}
+
+TEST_F(HostFs, MatchFilesTakesRegularFilesIgnoringCase) {
+  for (const char* n : {"FILE0.$$$", "file1.$$$", "Demo.ASM", "keep.txt"}) WriteFile(n, "");
+  fs::create_directory("sub.$$$");
+  Matches m = MatchFiles("", "*.$$$");
+  EXPECT_EQ(m.error, 0);
+  EXPECT_EQ(m.paths, (std::vector<std::string>{"FILE0.$$$", "file1.$$$"}));
+  EXPECT_EQ(MatchFiles("", "demo.asm").paths, std::vector<std::string>{"Demo.ASM"});
+  EXPECT_EQ(MatchFiles("", "*.none").error, kFileNotFound);
+  EXPECT_EQ(MatchFiles("nodir", "*").error, kPathNotFound);
+}
+
+TEST(WildcardMatch, Table) {
+  struct Case {
+    const char* pattern;
+    const char* name;
+    bool match;
+  } cases[] = {
+      {"*.$$$", "FILE0.$$$", true}, {"*.$$$", "file0.$$", false}, {"FILE?.$$$", "file7.$$$", true},
+      {"FILE?.$$$", "FILE10.$$$", false}, {"*", "", true}, {"a*b*c", "aXbYbZc", true},
+      {"a*b*c", "aXbYc-", false}, {"DEMO.ASM", "demo.asm", true}, {"?", "", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+}  // namespace
+}  // namespace ostrovan::host

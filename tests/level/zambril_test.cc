@@ -1,0 +1,200 @@
+// ZAMBRIL end to end: the built program in a fresh directory, its console
+// lines, exit status and the bytes of the .LVL file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/support/support.h"
+
+namespace ostrovan::level {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadFile;
+using testing::RunResult;
+using testing::TempDir;
+using testing::WriteFile;
+
+const std::string kBanner =
+    "Convert a 92P/9XZ/89Z level-file to LVL File for Ostrovan\n"
+    "Version 1.00 by Korvanek\n"
+    "\n";
+const std::string kMarker(10, '\x98');
+
+// Bytes that never hold a run of 0x98, so each test places its markers alone.
+std::string Filler(std::size_t n, int seed = 0) {
+  std::string s(n, '\0');
+  for (std::size_t i = 0; i < n; ++i) s[i] = char((i * 13 + std::size_t(seed)) % 151);
+  return s;
+}
+
+class Zambril : public ::testing::Test {
+ protected:
+  RunResult Convert(const std::vector<std::string>& args, const fs::path& cwd = {}) {
+    testing::RunOptions options;
+    options.cwd = cwd.empty() ? dir_.path() : cwd;
+    return testing::Run(ZAMBRIL_PATH, args, options);
+  }
+  std::string Lvl(const std::string& level) { return std::string(2, '\0') + level; }
+  TempDir dir_;
+};
+
+TEST_F(Zambril, WithoutParameterPrintsUsage) {
+  RunResult r = Convert({});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, kBanner + "Use ZAMBRIL FileName.9xz\n");
+  EXPECT_TRUE(fs::is_empty(dir_.path()));
+}
+
+TEST_F(Zambril, ConvertsTheLevelAfterTheFirstMarker) {
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string level;
+  };
+  std::string level = Filler(8194, 1);
+  Case cases[] = {
+      {"marker at the start", kMarker + level + "tail", level},
+      {"run of twelve", Filler(50) + kMarker + "\x98\x98" + level.substr(0, 8192),
+       "\x98\x98" + level.substr(0, 8192)},
+      {"nine, other, ten", std::string(9, '\x98') + "x" + kMarker + level, level},
+      {"ends exactly after the level", Filler(86) + kMarker + level, level},
+      {"later markers are data", kMarker + kMarker + level.substr(10), kMarker + level.substr(10)},
+  };
+  for (const auto& c : cases) {
+    WriteFile(dir_ / "LEVEL1.9XZ", c.file);
+    RunResult r = Convert({"LEVEL1.9XZ", "ignored"});
+    EXPECT_EQ(r.status, 0) << c.what;
+    EXPECT_EQ(r.out, kBanner + "Reading :LEVEL1.9XZ\nStarting extracting the level...\n"
+                               "LVL-File generated !\n")
+        << c.what;
+    EXPECT_EQ(r.err, "") << c.what;
+    EXPECT_EQ(ReadFile(dir_ / "LEVEL1.LVL"), Lvl(c.level)) << c.what;
+  }
+}
+
+TEST_F(Zambril, NoMarkerAbortsAndLeavesTwoZeroBytes) {
+  WriteFile(dir_ / "LEVEL1.9XZ", Filler(9000) + std::string(9, '\x98'));
+  RunResult r = Convert({"LEVEL1.9XZ"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, kBanner +
+                       "Reading :LEVEL1.9XZ\n"
+                       "I can't find the 10 bytes = 152 in LEVEL1.9XZ\n"
+                       "Aborted\n");
+  EXPECT_EQ(ReadFile(dir_ / "LEVEL1.LVL"), std::string(2, '\0'));
+}
+
+TEST_F(Zambril, ShortLevelStopsWithError100KeepingWhatWasCopied) {
+  // One byte short of the level, and a marker that ends the file.
+  for (std::size_t after_marker : {8193, 0}) {
+    std::string level = Filler(after_marker, 3);
+    WriteFile(dir_ / "L.89Z", Filler(20) + kMarker + level);
+    RunResult r = Convert({"L.89Z"});
+    EXPECT_EQ(r.status, 100) << after_marker;
+    EXPECT_EQ(r.out, kBanner + "Reading :L.89Z\nStarting extracting the level...\n");
+    EXPECT_EQ(r.err, "Runtime error 100: read past end of file L.89Z\n");
+    EXPECT_EQ(ReadFile(dir_ / "L.LVL"), Lvl(level));
+  }
+}
+
+TEST_F(Zambril, OutputNameIsFormedFromTheInputName) {
+  fs::create_directories(dir_ / "LEVELS");
+  fs::create_directories(dir_ / "sub");
+  const std::string long_name = std::string(196, 'n') + ".9XZ";
+  struct Case {
+    const char* input;
+    fs::path on_disk;
+    fs::path cwd;
+    fs::path output;
+  } cases[] = {
+      {"LEVEL1.9XZ", "LEVEL1.9XZ", "", "LEVEL1.LVL"},
+      {"level1.9xz", "level1.9xz", "", "level1.LVL"},
+      {"LEVEL1", "LEVEL1", "", "LEVEL1.LVL"},
+      {"A.B.92P", "A.B.92P", "", "A.LVL"},
+      {"LEVELS\\L1.89Z", "LEVELS/L1.89Z", "", "LEVELS/L1.LVL"},
+      {"..\\LEVEL2.9XZ", "LEVEL2.9XZ", "sub", "sub/.LVL"},
+      {"lower.9xz", "LOWER.9XZ", "", "lower.LVL"},  // found ignoring case
+      {"my level.9xz", "my level.9xz", "", "my level.LVL"},
+      {"niveau-\xc3\xa9t\xc3\xa9.9xz", "niveau-\xc3\xa9t\xc3\xa9.9xz", "",
+       "niveau-\xc3\xa9t\xc3\xa9.LVL"},
+      {long_name.c_str(), long_name, "", long_name.substr(0, 196) + ".LVL"},
+  };
+  std::string level = Filler(8194, 5);
+  for (const auto& c : cases) {
+    WriteFile(dir_ / c.on_disk, kMarker + level);
+    RunResult r = Convert({c.input}, dir_ / c.cwd);
+    EXPECT_EQ(r.status, 0) << c.input << r.err;
+    EXPECT_EQ(ReadFile(dir_ / c.output), Lvl(level)) << c.input;
+    fs::remove(dir_ / c.output);
+  }
+}
+
+TEST_F(Zambril, InputThatCannotBeOpenedForWritingStopsBeforeTheOutput) {
+  fs::create_directories(dir_ / "dir.9xz");
+  WriteFile(dir_ / "RO.9XZ", kMarker + Filler(8194));
+  testing::MakeReadOnly(dir_ / "RO.9XZ");
+  struct Case {
+    const char* input;
+    int status;
+    const char* output;
+  } cases[] = {
+      {"RO.9XZ", 5, "RO.LVL"},
+      {"MISSING.9XZ", 2, "MISSING.LVL"},
+      {"NODIR\\L.9XZ", 3, "NODIR"},
+      {"dir.9xz", 5, "dir.LVL"},
+  };
+  for (const auto& c : cases) {
+    RunResult r = Convert({c.input});
+    EXPECT_EQ(r.status, c.status) << c.input;
+    EXPECT_EQ(r.out, kBanner + "Reading :" + c.input + "\n");
+    EXPECT_EQ(r.err.rfind("Runtime error " + std::to_string(c.status) + ":", 0), 0u) << r.err;
+    EXPECT_FALSE(testing::Exists(dir_ / c.output)) << c.input;
+  }
+  EXPECT_EQ(ReadFile(dir_ / "RO.9XZ"), kMarker + Filler(8194));
+}
+
+TEST_F(Zambril, OutputThatIsTheInputItselfIsRefusedAndTheInputKept) {
+  std::string data = kMarker + Filler(8194, 7);
+  WriteFile(dir_ / "x.lvl", data);
+  WriteFile(dir_ / "REAL.LVL", data);
+  fs::create_symlink("REAL.LVL", dir_ / "REAL.9XZ");
+  for (const char* input : {"X.LVL", "x.lvl", "REAL.9XZ"}) {
+    RunResult r = Convert({input});
+    EXPECT_EQ(r.status, 0) << input;
+    std::string output = std::string(input).substr(0, std::string(input).find('.')) + ".LVL";
+    EXPECT_EQ(r.out, kBanner + "Reading :" + input + "\nThe LVL-File " + output +
+                         " would be the input itself\nAborted\n");
+  }
+  EXPECT_EQ(ReadFile(dir_ / "x.lvl"), data);
+  EXPECT_EQ(ReadFile(dir_ / "REAL.LVL"), data);
+}
+
+TEST_F(Zambril, OutputProblemsStopWithTheirErrorNumbers) {
+  std::string data = kMarker + Filler(8194);
+  WriteFile(dir_ / "FULL.9XZ", data);
+  fs::create_symlink("/dev/full", dir_ / "FULL.LVL");
+  RunResult full = Convert({"FULL.9XZ"});
+  EXPECT_EQ(full.status, 101);
+  // The two leading bytes are the first write: nothing after it is reported.
+  EXPECT_EQ(full.out, kBanner + "Reading :FULL.9XZ\n");
+  EXPECT_EQ(full.err, "Runtime error 101: disk write error FULL.LVL\n");
+
+  WriteFile(dir_ / "RO.9XZ", data);
+  WriteFile(dir_ / "RO.LVL", "keep");
+  testing::MakeReadOnly(dir_ / "RO.LVL");
+  RunResult ro = Convert({"RO.9XZ"});
+  EXPECT_EQ(ro.status, 5);
+  EXPECT_EQ(ReadFile(dir_ / "RO.LVL"), "keep");
+}
+
+TEST_F(Zambril, TheExtensionIsNotLookedAt) {
+  std::string level = Filler(8194, 9);
+  WriteFile(dir_ / "notes.txt", "any header at all" + kMarker + level);
+  RunResult r = Convert({"notes.txt"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(ReadFile(dir_ / "notes.LVL"), Lvl(level));
+}
+
+}  // namespace
+}  // namespace ostrovan::level
