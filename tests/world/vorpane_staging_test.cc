@@ -96,6 +96,26 @@ TEST_F(VorpaneTest, RefusesToStageALoadFileOntoItself) {
   }
 }
 
+TEST_F(VorpaneTest, RefusesAStagedNameThatLinksToTheLoadFile) {
+  Write("title.9xz", Bytes(0, 100));
+  std::filesystem::create_symlink("title.9xz", work_ / "TITLE.$$$");
+  Write("w.WLD", "GRPH g\r\nLOAD title.9xz\r\n");
+  auto r = Vorpane({"w", "b"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.out.ends_with("The staged file TITLE.$$$ would be the LOAD file TITLE.9XZ itself\n"))
+      << r.out;
+  EXPECT_EQ(File("title.9xz"), Bytes(0, 100));
+}
+
+TEST_F(VorpaneTest, StagesAReadOnlyLoadFile) {
+  Write("title.9xz", Bytes(0, 100));
+  testing::MakeReadOnly(work_ / "title.9xz");
+  Write("w.WLD", "GRPH g\r\nLOAD title.9xz\r\nNODL\r\n");
+  auto r = Vorpane({"w", "b"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(File("TITLE.$$$"), Bytes(86, 14) + std::string(28, '\xff'));
+}
+
 TEST_F(VorpaneTest, ALoadLineWithoutANameIsReported) {
   Write("a.92p", Bytes(0, 90));
   Write("w.WLD", "GRPH g\r\nLOAD a.92p\r\nLOAD\r\n");
@@ -134,7 +154,6 @@ TEST_F(VorpaneTest, AReadOnlyFileInTheWayStopsWithError5) {
       {"GRPH g\r\n", "w.ASM", "Creating w.ASM...\n"},
   };
   for (const auto& c : cases) {
-    testing::TempDir fresh;
     std::filesystem::remove_all(work_);
     std::filesystem::create_directory(work_);
     Write("a.92p", Bytes(0, 90));
