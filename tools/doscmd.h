@@ -1,0 +1,15 @@
+// doscmd, the command interpreter the world builder starts with "/C" and one
+// command. The command never reaches a Unix shell.
+#pragma once
+
+#include <string_view>
+
+namespace ostrovan::tools {
+
+inline constexpr std::string_view kDoscmdUsage = "Usage: doscmd /C command";
+
+// Carries out one command tail and gives the interpreter's exit status: the
+// status of the program it ran, del's own, or 1 for a tail it cannot take.
+int RunCommandTail(std::string_view tail);
+
+}  // namespace ostrovan::tools

@@ -1,0 +1,12 @@
+#include <string>
+#include <vector>
+
+#include "common/dos_error.h"
+#include "tools/command_tail.h"
+#include "tools/doscmd.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return ostrovan::RunProgram(
+      [&] { return ostrovan::tools::RunCommandTail(ostrovan::tools::JoinArguments(args)); });
+}

@@ -1,0 +1,131 @@
+#include "tools/squish92.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "common/console.h"
+#include "common/dos_error.h"
+#include "common/host_fs.h"
+#include "common/text_file.h"
+#include "tools/packed_world_writer.h"
+
+namespace ostrovan::tools {
+namespace {
+
+constexpr std::string_view kUsage = "usage: squish92 -n @LIST OUT";
+constexpr std::size_t kReadBuffer = 128 * 1024;
+
+std::string Cannot(std::string_view what, std::string_view name, int error) {
+  return "cannot " + std::string(what) + " " + std::string(name) + ": " +
+         std::string(DescribeError(error));
+}
+
+// Appends one file as a record. Returns "" or the reason it failed.
+std::string AppendRecord(std::string_view name, PackedWorldWriter& out, std::uint8_t* buffer) {
+  host::Opened in = host::Open(name, host::OpenMode::kRead);
+  if (in.error) return Cannot("read", name, in.error);
+  std::int64_t size = host::Size(in.fd);
+  std::string failure;
+  if (size < 0) {
+    failure = Cannot("read", name, kAccessDenied);
+  } else if (size > kMaxPackedFileSize) {
+    failure = std::string(name) + " is " + std::to_string(size) + " bytes, more than " +
+              std::to_string(kMaxPackedFileSize);
+  } else {
+    out.PutByte(std::uint8_t(size >> 8));
+    out.PutByte(std::uint8_t(size & 0xFF));
+    // Exactly the length just written: a file that grows meanwhile is cut
+    // there, one that shrinks is a failure, so the record stays whole.
+    std::int64_t left = size;
+    while (left > 0 && failure.empty()) {
+      std::size_t got = 0;
+      std::size_t want = std::size_t(std::min<std::int64_t>(left, std::int64_t(kReadBuffer)));
+      if (int err = host::Read(in.fd, buffer, want, got)) failure = Cannot("read", name, err);
+      else if (got == 0) failure = Cannot("read", name, kReadPastEnd);
+      out.Put(std::span<const std::uint8_t>(buffer, got));
+      left -= std::int64_t(got);
+    }
+    if (size % 2 == 1) out.PutByte(0);
+  }
+  host::Close(in.fd);
+  return failure;
+}
+
+PackResult Fail(std::string failure) {
+  PackResult r;
+  r.failure = std::move(failure);
+  return r;
+}
+
+}  // namespace
+
+std::string ParsePackerArguments(const std::vector<std::string>& args, PackerArguments& parsed) {
+  if (!args.empty() && args[0].size() > 1 && args[0][0] == '-' && args[0] != "-n")
+    return "unknown option " + args[0];
+  if (args.size() != 3 || args[0] != "-n" || args[1].size() < 2 || args[1][0] != '@' ||
+      args[2].empty())
+    return std::string(kUsage);
+  parsed.list_name = args[1].substr(1);
+  parsed.out_name = args[2];
+  return {};
+}
+
+PackResult PackFiles(std::string_view list_name, std::string_view out_name) {
+  // Opened once beforehand so that a missing list gets this program's own
+  // words; the reader then has the same file.
+  host::Opened probe = host::Open(list_name, host::OpenMode::kRead);
+  if (probe.error) return Fail(Cannot("read list", list_name, probe.error));
+  host::Close(probe.fd);
+
+  PackedWorldWriter out;
+  if (int err = out.Begin(out_name)) return Fail(Cannot("write", out_name, err));
+
+  auto buffer = std::make_unique<std::uint8_t[]>(kReadBuffer);
+  PackResult result;
+  try {
+    TextReader list;
+    list.Open(list_name);
+    for (int line = 1; !list.AtEnd(); ++line) {
+      std::string name = list.ReadLine(kMaxListLine + 1);
+      auto on_line = [&](std::string_view what) {
+        return std::string(what) + " on line " + std::to_string(line) + " of " +
+               std::string(list_name);
+      };
+      if (name.empty()) return Fail(on_line("empty file name"));
+      if (name.size() > kMaxListLine) return Fail(on_line("file name too long"));
+      if (std::string failure = AppendRecord(name, out, buffer.get()); !failure.empty())
+        return Fail(failure);
+      ++result.files;
+    }
+    list.Close();
+  } catch (const ProgramStop&) {
+    // The list could not be read on; the reader has said so already.
+    return Fail("");
+  }
+  if (int err = out.Commit()) return Fail(Cannot("write", out_name, err));
+  result.ok = true;
+  result.bytes = out.Size();
+  return result;
+}
+
+int Squish92(const std::vector<std::string>& args) {
+  PackerArguments parsed;
+  PackResult result;
+  if (std::string failure = ParsePackerArguments(args, parsed); !failure.empty())
+    result.failure = failure;
+  else
+    result = PackFiles(parsed.list_name, parsed.out_name);
+  if (!result.ok) {
+    if (!result.failure.empty()) {
+      std::string line = "squish92: " + result.failure + "\n";
+      std::fwrite(line.data(), 1, line.size(), stderr);
+    }
+    return 1;
+  }
+  ConsoleWriteLine("squish92: " + std::to_string(result.files) + " files, " +
+                   std::to_string(result.bytes) + " bytes -> " + parsed.out_name);
+  return 0;
+}
+
+}  // namespace ostrovan::tools
