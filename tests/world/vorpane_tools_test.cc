@@ -88,5 +88,16 @@ TEST_F(VorpaneToolsTest, AFailingPackerDoesNotStopTheBuild) {
   EXPECT_EQ(Files(), "DEMO.WLD build built.log graph.d32 intro.dat os.h title.9xz");
 }
 
+TEST_F(VorpaneToolsTest, BuildsTheDemoWorld) {
+  for (const auto& e : std::filesystem::directory_iterator(DEMO_DIR))
+    std::filesystem::copy(e.path(), work_ / e.path().filename());
+  auto r = Build({"DEMO", "build"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("build: DEMO would now be assembled and linked\n"), std::string::npos)
+      << r.out;
+  EXPECT_EQ(r.out.find("DosError"), std::string::npos) << r.out;
+  EXPECT_EQ(Files(), "DEMO.WLD build demo.d32 intro.dat make-files os.h title.9xz");
+}
+
 }  // namespace
 }  // namespace ostrovan::world
