@@ -1,0 +1,15 @@
+#include <string>
+#include <vector>
+
+#include "common/console.h"
+#include "common/dos_error.h"
+#include "world/driver.h"
+
+int main(int argc, char** argv) {
+  ostrovan::InstallBreakHandler();
+  return ostrovan::RunProgram([&] {
+    static ostrovan::world::WorldDescription world;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return ostrovan::world::BuildWorld(world, ostrovan::world::SplitParameters(args));
+  });
+}

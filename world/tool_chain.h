@@ -1,0 +1,26 @@
+// The last step of a build: the packer and the shell build command run through
+// the command interpreter, then the temporary files are deleted.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "world/world.h"
+
+namespace ostrovan::world {
+
+// A DOS command tail holds at most 126 characters.
+inline constexpr std::size_t CommandTailLength = 126;
+// Only this much of COMSPEC names the command interpreter.
+inline constexpr std::size_t ComspecLength = 79;
+
+// One start of the command interpreter named by COMSPEC with "/C " and the
+// command; keeps the outcome of the start in DosError.
+void RunThroughInterpreter(WorldDescription& world, std::string_view command);
+
+// Runs the packer and the shell build command, then, unless NODL, deletes
+// the wrapper, BaseName.INC and every .$$$ file, and reports a failed last
+// start.
+void RunToolChain(WorldDescription& world);
+
+}  // namespace ostrovan::world
