@@ -1,11 +1,15 @@
-// Starting another program on the host and waiting for it. The command
-// interpreter decides which file to run; this is only how a file is run.
+// Starting another program on the host and waiting for it: never through a
+// shell, with this process's environment, current directory and console.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ostrovan::host {
+
+// The value of an environment variable; empty when it is not set.
+std::string GetEnvironment(std::string_view name);
 
 // The directories of the program search path, in order (PATH on POSIX hosts).
 // Empty entries are left out: the caller searches the current directory first.
@@ -23,11 +27,16 @@ struct ProgramRun {
   int error = 0;
 };
 
-// Runs the program file at `path` (never through a shell) with `args` after
-// its own name, sharing this process's environment, current directory and
-// console, and waits for it. While it runs the break keys are its business:
-// this process ignores SIGINT and SIGQUIT and the program gets them as it
-// would from a shell.
-ProgramRun RunProgramFile(const std::string& path, const std::vector<std::string>& args);
+enum class Search { kNone, kPathWhenBare };
+
+// Runs the program file at `path` with `args` after its own name and waits
+// for it. With Search::kNone `path` names the file itself (a bare name is in
+// the current directory); with kPathWhenBare a name without "/" is searched on
+// the program search path, as a shell does. While
+// it runs the break keys are its business: this process ignores SIGINT and
+// SIGQUIT, and the program starts with both at their defaults, whatever this
+// process had set.
+ProgramRun RunProgramFile(const std::string& path, const std::vector<std::string>& args,
+                          Search search = Search::kNone);
 
 }  // namespace ostrovan::host

@@ -22,13 +22,19 @@ int StartError(int err) {
     case ENAMETOOLONG:
     case ELOOP: return 2;
     case ENOMEM:
-    case E2BIG: return 8;
+    case E2BIG:
+    case EAGAIN: return 8;
     case ENOEXEC: return 11;
     default: return 5;
   }
 }
 
 }  // namespace
+
+std::string GetEnvironment(std::string_view name) {
+  const char* value = std::getenv(std::string(name).c_str());
+  return value ? value : "";
+}
 
 std::vector<std::string> ProgramSearchPath() {
   std::vector<std::string> dirs;
@@ -50,17 +56,22 @@ bool IsProgramFile(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
-ProgramRun RunProgramFile(const std::string& path, const std::vector<std::string>& args) {
+ProgramRun RunProgramFile(const std::string& path, const std::vector<std::string>& args,
+                          Search search) {
   ProgramRun run;
+  if (path.empty()) {
+    run.error = 2;
+    return run;
+  }
   std::vector<std::string> argv_strings{path};
   argv_strings.insert(argv_strings.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& s : argv_strings) argv.push_back(s.data());
   argv.push_back(nullptr);
 
-  // Ignore the break keys while waiting, as a shell does. A signal that was
-  // ignored when we started stays ignored for the program too; one that was
-  // not gets its default action back there.
+  // Ignore the break keys while waiting, as a shell does; the program gets
+  // them. A caller that has already set its own handling aside (ignoring
+  // them) must not pass that on.
   struct sigaction ignore {}, deflt {}, old_int, old_quit, old_chld;
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
@@ -73,15 +84,17 @@ ProgramRun RunProgramFile(const std::string& path, const std::vector<std::string
   sigaction(SIGCHLD, &deflt, &old_chld);
   sigset_t defaults;
   sigemptyset(&defaults);
-  if (old_int.sa_handler != SIG_IGN) sigaddset(&defaults, SIGINT);
-  if (old_quit.sa_handler != SIG_IGN) sigaddset(&defaults, SIGQUIT);
+  sigaddset(&defaults, SIGINT);
+  sigaddset(&defaults, SIGQUIT);
 
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
   posix_spawnattr_setsigdefault(&attr, &defaults);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
   pid_t pid;
-  int rc = posix_spawn(&pid, path.c_str(), nullptr, &attr, argv.data(), environ);
+  int rc = search == Search::kPathWhenBare
+               ? posix_spawnp(&pid, path.c_str(), nullptr, &attr, argv.data(), environ)
+               : posix_spawn(&pid, path.c_str(), nullptr, &attr, argv.data(), environ);
   posix_spawnattr_destroy(&attr);
   if (rc != 0) {
     run.error = StartError(rc);

@@ -1,7 +1,7 @@
 #include "world/tool_chain.h"
 
 #include "common/console.h"
-#include "common/exec.h"
+#include "common/program_run.h"
 #include "world/text_routines.h"
 
 namespace ostrovan::world {
@@ -11,7 +11,7 @@ void RunThroughInterpreter(WorldDescription& world, std::string_view command) {
   if (tail.size() > CommandTailLength) tail.resize(CommandTailLength);
   std::string interpreter = host::GetEnvironment("COMSPEC");
   if (interpreter.size() > ComspecLength) interpreter.resize(ComspecLength);
-  world.DosError = std::int16_t(host::StartProgram(interpreter, tail));
+  world.DosError = std::int16_t(host::RunProgramFile(interpreter, {tail}, host::Search::kPathWhenBare).error);
 }
 
 void RunToolChain(WorldDescription& world) {
