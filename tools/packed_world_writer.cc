@@ -85,6 +85,10 @@ int PackedWorldWriter::Commit() {
   return kNoError;
 }
 
+bool PackedWorldWriter::IsTemporary(std::string_view name) const {
+  return !temp_path_.empty() && host::SameFile(name, temp_path_);
+}
+
 void PackedWorldWriter::Abandon() {
   if (fd_ >= 0) host::Close(fd_);
   fd_ = -1;

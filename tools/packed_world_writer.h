@@ -33,6 +33,9 @@ class PackedWorldWriter {
   void Abandon();
 
   std::int64_t Size() const { return size_; }
+  // True when a name leads to the temporary file being written: a file that
+  // did not exist before the run, so it is nothing a list may name.
+  bool IsTemporary(std::string_view name) const;
 
  private:
   void FlushBuffer();

@@ -23,6 +23,9 @@ std::string Cannot(std::string_view what, std::string_view name, int error) {
 
 // Appends one file as a record. Returns "" or the reason it failed.
 std::string AppendRecord(std::string_view name, PackedWorldWriter& out, std::uint8_t* buffer) {
+  // Packing the half-written world into itself would report a missing file
+  // as packed.
+  if (out.IsTemporary(name)) return Cannot("read", name, kFileNotFound);
   host::Opened in = host::Open(name, host::OpenMode::kRead);
   if (in.error) return Cannot("read", name, in.error);
   std::int64_t size = host::Size(in.fd);

@@ -199,5 +199,32 @@ TEST_F(Squish92Test, TemporaryNameNeverTakesAnExistingFile) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"OUT", "SQUISH92.$$$", "a", "list"}));
 }
 
+// The packer's own temporary file does not exist before the run: a list that
+// names it names a missing file, not the half-written world.
+TEST_F(Squish92Test, ListNamingTheTemporaryFileFails) {
+  WriteFile(dir / "a", "AA");
+  WriteFile(dir / "OLD", "old world");
+  fs::create_directory(dir / "sub");
+  const struct {
+    std::string list, out, err;
+  } cases[] = {
+      {"a\r\nsquish92.$$$\r\n", "OLD", "squish92: cannot read squish92.$$$: file not found\n"},
+      {"SQUISH92.$$$\r\n", "OUT", "squish92: cannot read SQUISH92.$$$: file not found\n"},
+      {"a\r\nSub\\Squish92.$$$\r\n", "sub/OUT",
+       "squish92: cannot read Sub\\Squish92.$$$: file not found\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    WriteFile(dir / "list", c.list);
+    const std::vector<std::string> before = Names();
+    RunResult r = Pack("list", c.out);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(Names(), before);
+    EXPECT_EQ(ReadFile(dir / "OLD"), "old world");
+  }
+}
+
 }  // namespace
 }  // namespace ostrovan::testing
