@@ -55,12 +55,13 @@ void ConsoleClearScreen() {
 
 void ConsoleWrite(std::string_view text) {
   CheckBreak();
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  // An empty view may carry no pointer at all, which fwrite must not get.
+  if (!text.empty()) std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
 void ConsoleWriteLine(std::string_view line) {
   CheckBreak();
-  std::fwrite(line.data(), 1, line.size(), stdout);
+  if (!line.empty()) std::fwrite(line.data(), 1, line.size(), stdout);
   std::fputc('\n', stdout);
 }
 
