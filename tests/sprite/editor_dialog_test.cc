@@ -2,6 +2,7 @@
 // script, through the built editor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/sprite/editor_run.h"
@@ -54,6 +55,36 @@ TEST(EditorDialog, LongTypedNameIsCutAt255) {
   auto result = run.Run({"line " + name, "line", "key Esc", "key N"}, {});
   EXPECT_EQ(result.status, 0);
   EXPECT_NE(result.out.find("You typed: " + name.substr(0, 255) + "\n"), std::string::npos);
+}
+
+// Files of any length load; a save straight after writes what was loaded,
+// a cut record filled up with zero bytes and nothing past 256 graphs.
+TEST(EditorDialog, FilesOfAnyLengthLoadAndSaveBack) {
+  const int header = N == 32 ? 128 : 0, record = N * N / 8;
+  std::string full;
+  for (int i = 0; i < header + 300 * record; ++i) full += char(i % 251 + 1);
+  full.replace(0, std::size_t(header), std::size_t(header), '\0');
+  struct {
+    int length;
+    int saved;
+  } cases[] = {
+      {0, header},
+      {header / 2, header},
+      {header + record + 10, header + 2 * record},
+      {header + 256 * record, header + 256 * record},
+      {header + 300 * record, header + 256 * record},
+  };
+  for (auto tc : cases) {
+    SCOPED_TRACE(tc.length);
+    EditorRun run;
+    std::string file = full.substr(0, std::size_t(tc.length));
+    run.Put("g.d32", file);
+    auto result = run.Run({"line", "key Esc", "key Y"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    std::string expected = full.substr(0, std::size_t(std::min(tc.length, tc.saved)));
+    expected.resize(std::size_t(tc.saved), '\0');
+    EXPECT_EQ(run.File("g.d32"), expected);
+  }
 }
 
 TEST(EditorDialog, YesSavesAndEndsWithThePrompt) {
