@@ -57,6 +57,7 @@ void ConsoleClearScreen() {
 void ConsoleWrite(std::string_view text) {
   CheckBreak();
   FlushPendingWrites();
+  // An empty view may carry no pointer at all, which fwrite must not get.
   if (!text.empty()) std::fwrite(text.data(), 1, text.size(), stdout);
 }
 

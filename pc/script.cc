@@ -1,0 +1,140 @@
+#include "pc/script.h"
+
+#include <charconv>
+
+namespace ostrovan::pc {
+namespace {
+
+char Fold(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (Fold(a[i]) != Fold(b[i])) return false;
+  return true;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view TrimEnd(std::string_view s) {
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+std::optional<int> Number(std::string_view s, int low, int high) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (ec != std::errc() || end != s.data() + s.size() || value < low || value > high) return {};
+  return value;
+}
+
+std::vector<std::string_view> Words(std::string_view s) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && IsBlank(s[i])) ++i;
+    std::size_t start = i;
+    while (i < s.size() && !IsBlank(s[i])) ++i;
+    if (i > start) words.push_back(s.substr(start, i - start));
+  }
+  return words;
+}
+
+struct NamedKey {
+  std::string_view name;
+  bool extended;
+  int code;
+};
+
+constexpr NamedKey kNamedKeys[] = {
+    {"Esc", false, 27},  {"Enter", false, 13}, {"Space", false, 32}, {"Backspace", false, 8},
+    {"Tab", false, 9},   {"F1", true, 59},     {"F2", true, 60},     {"F3", true, 61},
+    {"F4", true, 62},    {"F5", true, 63},     {"F6", true, 64},     {"F7", true, 65},
+    {"F8", true, 66},    {"F9", true, 67},     {"F10", true, 68},    {"Up", true, 72},
+    {"Down", true, 80},  {"Left", true, 75},   {"Right", true, 77},  {"Home", true, 71},
+    {"End", true, 79},   {"PgUp", true, 73},   {"PgDn", true, 81},   {"Ins", true, 82},
+    {"Del", true, 83},
+};
+
+std::string Extended(int code) { return std::string{'\0', char(code)}; }
+
+}  // namespace
+
+std::optional<std::string> KeyCharacters(std::string_view key) {
+  // A single character is itself, blank included ("key  " is the space bar).
+  if (key.size() == 1) return std::string(key);
+  key = TrimEnd(key);
+  if (key.size() == 1) return std::string(key);
+  for (const NamedKey& k : kNamedKeys)
+    if (EqualIgnoringCase(key, k.name)) return k.extended ? Extended(k.code) : std::string(1, char(k.code));
+  auto words = Words(key);
+  if (words.size() == 2) {
+    auto n = Number(words[1], 0, 255);
+    if (n && EqualIgnoringCase(words[0], "code")) return std::string(1, char(*n));
+    if (n && EqualIgnoringCase(words[0], "ext")) return Extended(*n);
+  }
+  return {};
+}
+
+ParsedScript ParseScript(std::string_view text) {
+  ParsedScript script;
+  int number = 0;
+  auto fail = [&](std::string problem) {
+    script.bad_line = number;
+    script.problem = std::move(problem);
+  };
+  while (!text.empty() && script.bad_line == 0) {
+    std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (TrimEnd(line).empty() || line[0] == '#') continue;
+
+    std::size_t blank = line.find(' ');
+    std::string_view command = line.substr(0, blank);
+    std::string_view argument = blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
+    ScriptStep step;
+    step.line = number;
+    if (command == "line") {
+      step.keys = std::string(argument) + '\r';
+    } else if (command == "key") {
+      auto keys = KeyCharacters(argument);
+      if (!keys) {
+        fail("no such key: " + std::string(argument));
+        break;
+      }
+      step.keys = *keys;
+    } else if (command == "mouse") {
+      auto words = Words(argument);
+      std::optional<int> x, y, b;
+      if (words.size() == 3) {
+        x = Number(words[0], 0, 65535);
+        y = Number(words[1], 0, 65535);
+        b = Number(words[2], 0, 65535);
+      }
+      if (!x || !y || !b) {
+        fail("mouse needs X Y B, numbers from 0 to 65535");
+        break;
+      }
+      step.kind = ScriptStep::kMouse;
+      step.mouse_x = *x;
+      step.mouse_y = *y;
+      step.mouse_buttons = *b;
+    } else if (command == "shot") {
+      if (TrimEnd(argument).empty()) {
+        fail("shot needs a file name");
+        break;
+      }
+      step.kind = ScriptStep::kShot;
+      step.file = std::string(TrimEnd(argument));
+    } else {
+      fail("unknown command: " + std::string(command));
+      break;
+    }
+    script.steps.push_back(std::move(step));
+  }
+  return script;
+}
+
+}  // namespace ostrovan::pc

@@ -1,0 +1,63 @@
+// The machine without a window: input comes from a script (see script.h),
+// text written to the text screen also goes to standard output, and `shot`
+// lines write what the screen shows to files.
+//
+// Timing: the characters of one `key` or `line` step are all delivered before
+// a later step is looked at. When input is asked for and no character of the
+// current step is left, the `shot` steps that come next are carried out first.
+// Asked whether a key is waiting, the machine takes a `mouse` step that comes
+// next and answers no, so every mouse step is seen by at least one mouse read.
+// Input asked for when the script is used up is Ctrl-Break.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "pc/machine.h"
+#include "pc/script.h"
+#include "pc/text_screen.h"
+
+namespace ostrovan::pc {
+
+class ScriptMachine : public Machine {
+ public:
+  explicit ScriptMachine(std::vector<ScriptStep> steps);
+  // Carries out the shots that come next, so that a script can show the
+  // screen a program ends with.
+  ~ScriptMachine() override;
+
+  void ClearText() override;
+  void WriteText(std::string_view text) override;
+  std::string ReadLine(std::size_t max) override;
+  bool KeyPressed() override;
+  std::uint8_t ReadKey() override;
+  void SetGraphicsMode() override;
+  void SetTextMode() override;
+  FrameBuffer& Screen() override { return frame_; }
+  void ShowMouse() override { mouse_shown_ = true; }
+  void HideMouse() override { mouse_shown_ = false; }
+  MouseState ReadMouse() override { return mouse_; }
+  void WaitForInput() override {}
+
+  const TextScreen& Text() const { return text_; }
+  bool InGraphicsMode() const { return graphics_; }
+
+ private:
+  void RunShots();
+  void TakeShot(const std::string& file);
+  // Next character of the script, applying mouse steps on the way.
+  std::uint8_t NextCharacter(std::string_view partial_line = {});
+  [[noreturn]] void UsedUp(std::string_view partial_line);
+
+  std::vector<ScriptStep> steps_;
+  std::size_t next_ = 0;
+  std::deque<std::uint8_t> pending_;
+  TextScreen text_;
+  FrameBuffer frame_{};
+  bool graphics_ = false;
+  bool mouse_shown_ = false;
+  MouseState mouse_;
+};
+
+}  // namespace ostrovan::pc

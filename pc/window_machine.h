@@ -1,0 +1,14 @@
+// The window backend's entry point. The editor's own build supplies a stand-in
+// (no_window.cc) when the window backend is not built.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "pc/machine.h"
+
+namespace ostrovan::pc {
+
+std::unique_ptr<Machine> OpenWindowMachine(std::string_view title);
+
+}  // namespace ostrovan::pc

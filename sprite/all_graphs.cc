@@ -1,0 +1,20 @@
+#include "sprite/main_loop.h"
+#include "sprite/screen.h"
+
+namespace ostrovan::sprite {
+
+void ShowAllGraphs(const EditorState& ed, pc::Machine& m) {
+  constexpr int ColumnLimit = pc::kScreenWidth - GraphSize;
+  constexpr int RowLimit = pc::kScreenHeight - GraphSize;
+  FrameBuffer& screen = m.Screen();
+  int i = 0;
+  while (i < GraphCount) {
+    ClearScreen(screen);
+    for (int y = 0; y <= RowLimit && i < GraphCount; y += GraphSize)
+      for (int x = 0; x <= ColumnLimit && i < GraphCount; x += GraphSize) DrawGraph(ed, screen, i++, x, y);
+    m.ReadKey();
+  }
+  ClearScreen(screen);
+}
+
+}  // namespace ostrovan::sprite

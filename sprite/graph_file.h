@@ -1,0 +1,36 @@
+// The graph file: an optional header of zero bytes, then the graphs from
+// graph 0 up to the last one before the first empty graph, each as its plain
+// bytes, row by row. sprite32 writes a 128-byte header, sprite16 none.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "sprite/editor_state.h"
+
+namespace ostrovan::sprite {
+
+inline constexpr int HeaderLength = GraphSize == 32 ? 128 : 0;
+inline constexpr int MaxGraphFileLength = HeaderLength + GraphCount * GraphBytes;
+
+struct GraphFileImage {
+  std::array<std::uint8_t, MaxGraphFileLength> Bytes{};
+  std::size_t Length = 0;
+};
+
+// The bytes a save writes for the store as it is.
+void BuildGraphFile(const EditorState& ed, GraphFileImage& image);
+
+// Writes the graph store to the file; an old file of that name is replaced
+// only once the new one is complete. Returns 0, or the DOS error number of a
+// failure, which leaves the old file as it was and stops nothing.
+int SaveGraphFile(const EditorState& ed, std::string_view name);
+
+// Fills graphs from graph 0 on with the file's records, at most 256; a record
+// cut short by the end of the file is loaded with its missing bytes 0. A file
+// that cannot be read stops the program with the run-time error.
+void LoadGraphFile(EditorState& ed, std::string_view name);
+
+}  // namespace ostrovan::sprite

@@ -1,0 +1,45 @@
+// The editor's program flow: start-up dialog, editing loop, help screen,
+// all-graphs view and the save prompt, on the machine the editor runs on.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "pc/machine.h"
+#include "sprite/editor_state.h"
+
+namespace ostrovan::sprite {
+
+// The whole run from the start-up dialog to the exit status. `parameter` is
+// the first command-line parameter, empty when none was given.
+int RunEditor(EditorState& ed, pc::Machine& m, std::string_view parameter);
+
+// Asks for the file name (unless given), loads the file when it exists and
+// waits for Enter.
+void StartUpDialog(EditorState& ed, pc::Machine& m, std::string_view parameter);
+// Graphics mode, cursor home, graph 0; where Cancel at the save prompt returns.
+void StartEditing(EditorState& ed, pc::Machine& m);
+// Redraws, paints with the mouse until a key comes, acts on it; until Esc.
+void EditingLoop(EditorState& ed, pc::Machine& m);
+// Paints and erases cells under the pointer until a key is waiting.
+void PollMouse(EditorState& ed, pc::Machine& m);
+// Acts on ed.Key by the key table; an extended key reads its second code.
+void ActOnKey(EditorState& ed, pc::Machine& m);
+void ActOnExtendedKey(EditorState& ed, pc::Machine& m);
+void HelpScreen(EditorState& ed, pc::Machine& m);
+// Every graph at actual size, page by page, a key to turn each page.
+void ShowAllGraphs(const EditorState& ed, pc::Machine& m);
+// Writes the graph file. A failure is shown in text mode until Enter and
+// leaves everything in memory as it was; the caller puts its own screen back.
+bool SaveGraphs(EditorState& ed, pc::Machine& m);
+// Stores the current graph and shows graph 0 in the grid, as leaving does.
+void LeaveEditing(EditorState& ed);
+// "Save ? (Yes / No / Cancel)"; false on Cancel, true when the run ends.
+bool SavePrompt(EditorState& ed, pc::Machine& m);
+
+// a-z become A-Z; every other character stays.
+inline std::uint8_t UpCase(std::uint8_t c) {
+  return c >= 'a' && c <= 'z' ? std::uint8_t(c - 'a' + 'A') : c;
+}
+
+}  // namespace ostrovan::sprite

@@ -1,0 +1,210 @@
+// The start-up dialog, the save prompt, saves that fail, and the end of a
+// script, through the built editor.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "tests/sprite/editor_run.h"
+
+namespace ostrovan::sprite {
+namespace {
+
+constexpr int N = GraphSize;
+const std::string kPrompt = "Save ? (Yes / No / Cancel)\n";
+
+TEST(EditorDialog, NameFromTheCommandLineIsNotAskedFor) {
+  EditorRun run;
+  auto result = run.Run({"line whatever is typed", "key Esc", "key N"}, {"new.d32", "ignored"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out,
+            "Quillet :\nEnter File Name: \nYou typed: new.d32\nFile not found\nNew file:new.d32\n"
+            "Press ENTER to start\nwhatever is typed\n" + kPrompt);
+  EXPECT_EQ(result.err, "");
+  EXPECT_FALSE(run.Has("new.d32"));
+}
+
+TEST(EditorDialog, NameTypedAtThePrompt) {
+  struct {
+    std::vector<std::string> args;
+  } cases[] = {{{}}, {{""}}};
+  for (auto& tc : cases) {
+    EditorRun run;
+    run.Put("Graph.D32", GraphFileOf({{{0, 0}}}));
+    auto result = run.Run({"line graph.d32", "line", "key Esc", "key N"}, tc.args);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out,
+              "Quillet :\nEnter File Name: graph.d32\n\nYou typed: graph.d32\nFile exists\n"
+              "Press ENTER to start\n\n" + kPrompt);
+  }
+}
+
+TEST(EditorDialog, EmptyNameIsAskedAgain) {
+  EditorRun run;
+  auto result = run.Run({"line", "line", "line g.d32", "line", "key Space", "key Esc", "key Y"}, {});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_TRUE(result.out.starts_with(
+      "Quillet :\nEnter File Name: \nEnter File Name: \nEnter File Name: g.d32\n\nYou typed: g.d32\n"))
+      << result.out;
+  EXPECT_EQ(run.File("g.d32"), GraphFileOf({{{0, 0}}}));
+}
+
+TEST(EditorDialog, LongTypedNameIsCutAt255) {
+  EditorRun run;
+  std::string name(300, 'a');
+  auto result = run.Run({"line " + name, "line", "key Esc", "key N"}, {});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_NE(result.out.find("You typed: " + name.substr(0, 255) + "\n"), std::string::npos);
+}
+
+// Files of any length load; a save straight after writes what was loaded,
+// a cut record filled up with zero bytes and nothing past 256 graphs.
+TEST(EditorDialog, FilesOfAnyLengthLoadAndSaveBack) {
+  const int header = N == 32 ? 128 : 0, record = N * N / 8;
+  std::string full;
+  for (int i = 0; i < header + 300 * record; ++i) full += char(i % 251 + 1);
+  full.replace(0, std::size_t(header), std::size_t(header), '\0');
+  struct {
+    int length;
+    int saved;
+  } cases[] = {
+      {0, header},
+      {header / 2, header},
+      {header + record + 10, header + 2 * record},
+      {header + 256 * record, header + 256 * record},
+      {header + 300 * record, header + 256 * record},
+  };
+  for (auto tc : cases) {
+    SCOPED_TRACE(tc.length);
+    EditorRun run;
+    std::string file = full.substr(0, std::size_t(tc.length));
+    run.Put("g.d32", file);
+    auto result = run.Run({"line", "key Esc", "key Y"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    std::string expected = full.substr(0, std::size_t(std::min(tc.length, tc.saved)));
+    expected.resize(std::size_t(tc.saved), '\0');
+    EXPECT_EQ(run.File("g.d32"), expected);
+  }
+}
+
+TEST(EditorDialog, YesSavesAndEndsWithThePrompt) {
+  EditorRun run;
+  auto result = run.Run({"line", "key Space", "key Esc", "key x", "key Enter", "key F1", "key y"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(run.File("g.d32"), GraphFileOf({{{0, 0}}}));
+  EXPECT_TRUE(result.out.ends_with("\n\n" + kPrompt)) << result.out;
+}
+
+TEST(EditorDialog, NoLeavesTheFileAsItWas) {
+  EditorRun run;
+  const std::string old = GraphFileOf({{{3, 3}}, {{4, 4}}});
+  run.Put("g.d32", old);
+  auto result = run.Run({"line", "key Space", "key D", "key Esc", "key n"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(run.File("g.d32"), old);
+}
+
+TEST(EditorDialog, SaveThenNoKeepsWhatWasSaved) {
+  EditorRun run;
+  auto result = run.Run({"line", "key Space", "key S", "key Right", "key Space", "key Esc", "key N"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(run.File("g.d32"), GraphFileOf({{{0, 0}}}));
+  EXPECT_EQ(result.out.find("Runtime"), std::string::npos);
+}
+
+TEST(EditorDialog, CancelResumesAtGraphZeroWithEveryEditKept) {
+  EditorRun run;
+  run.Put("g.d32", GraphFileOf({{{5, 5}}, {{6, 6}}, {{7, 7}}}));
+  auto result = run.Run({"line", "key +", "key +", "key Space", "key Right", "key C", "key Esc", "key c",
+                         "shot resumed.pgm", "key Right", "key Space", "key P", "key +", "key Space", "key Esc",
+                         // F9 delivers 0 and 67, the code of C: it answers Cancel
+                         "key F9", "key Esc", "key Y"});
+  EXPECT_EQ(result.status, 0);
+  Shot resumed(run.File("resumed.pgm"));
+  ASSERT_TRUE(resumed.Valid());
+  EXPECT_EQ(resumed(0, 0), 6);                  // cursor home
+  EXPECT_EQ(resumed(5 * 4, 5 * 4), 75);         // graph 0 in the grid
+  EXPECT_EQ(resumed(205, 5), 75);               // and in the preview
+  // P pasted graph 2's picture, copied before the first Esc, into graph 0;
+  // the cursor stayed at (1,0) for the Space in graph 1
+  EXPECT_EQ(run.File("g.d32"), GraphFileOf({{{0, 0}, {7, 7}}, {{1, 0}, {6, 6}}, {{0, 0}, {7, 7}}}));
+  std::string out = result.out;
+  std::size_t first = out.find(kPrompt);
+  ASSERT_NE(first, std::string::npos);
+  std::size_t second = out.find(kPrompt, first + 1);
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_NE(out.find(kPrompt, second + 1), std::string::npos);
+}
+
+struct FailCase {
+  const char* name;
+  std::string file;
+  std::string message;
+  bool read_only;
+};
+
+// A save that fails says why, waits for Enter and goes back to where the
+// user was: the editing screen after S, the prompt after Y.
+TEST(EditorDialog, FailedSaveReportsAndKeepsEveryEdit) {
+  std::vector<FailCase> cases = {
+      {"read-only file", "g.d32", "Runtime error 5: file access denied g.d32", true},
+      {"missing directory", "nodir/g.d32", "Runtime error 3: path not found nodir/g.d32", false},
+  };
+  if (std::filesystem::exists("/dev/full"))
+    cases.push_back({"full disk", "/dev/full", "Runtime error 101: disk write error /dev/full", false});
+  for (const FailCase& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    EditorRun run;
+    const std::string old = GraphFileOf({{{0, 0}}});
+    if (tc.read_only) {
+      run.Put(tc.file, old);
+      ostrovan::testing::MakeReadOnly(run.dir / tc.file);
+    }
+    // graph 0 drawn too, so that even sprite16 (no header) has bytes to write
+    auto result = run.Run({"line", "key Space", "key +", "key Right", "key Space", "key S", "shot error.txt", "line",
+                           "shot back.pgm", "key Esc", "key Y", "shot again.txt", "line", "shot prompt.txt",
+                           "key N"},
+                          {tc.file});
+    EXPECT_EQ(result.status, 0) << result.err;
+    std::string report = tc.message + "\nPress ENTER to continue\n";
+    std::size_t first = result.out.find(report);
+    ASSERT_NE(first, std::string::npos) << result.out;
+    EXPECT_NE(result.out.find(report, first + 1), std::string::npos);
+    EXPECT_TRUE(result.out.ends_with("\n" + kPrompt)) << result.out;
+    EXPECT_EQ(run.File("error.txt").substr(0, report.size()), report);
+    EXPECT_EQ(run.File("again.txt").substr(0, report.size()), report);
+    EXPECT_EQ(run.File("prompt.txt").substr(0, kPrompt.size()), kPrompt);
+    Shot back(run.File("back.pgm"));
+    ASSERT_TRUE(back.Valid());
+    EXPECT_EQ(back(4, 0), 6);     // still at graph 1, cursor on (1,0)
+    EXPECT_EQ(back(3, 3), 18);    // (0,0) of graph 1 is clear...
+    EXPECT_EQ(back(200, 0), 18);  // ...the preview shows graph 1 as S stored it
+    EXPECT_EQ(back(201, 0), 75);
+    if (tc.read_only) {
+      EXPECT_EQ(run.File(tc.file), old);
+    }
+  }
+}
+
+TEST(EditorDialog, ScriptUsedUpIsCtrlBreak) {
+  struct {
+    std::vector<std::string> script;
+    std::vector<std::string> args;
+    std::string out_end;
+  } cases[] = {
+      {{"line"}, {"g.d32"}, "Press ENTER to start\n\n^C\n"},
+      {{"key a", "key b", "key Backspace"}, {}, "Enter File Name: a^C\n"},
+      {{"line", "key Esc"}, {"g.d32"}, kPrompt + "^C\n"},
+      {{"line", "key F1"}, {"g.d32"}, "Press RETURN to continue\n^C\n"},
+  };
+  for (auto& tc : cases) {
+    EditorRun run;
+    auto result = run.Run(tc.script, tc.args);
+    EXPECT_EQ(result.status, 255);
+    EXPECT_TRUE(result.out.ends_with(tc.out_end)) << result.out;
+    EXPECT_FALSE(run.Has("g.d32"));
+  }
+}
+
+}  // namespace
+}  // namespace ostrovan::sprite
