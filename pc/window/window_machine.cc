@@ -24,10 +24,10 @@ using window::KeyDown;
 
 // Half a period of the text cursor's blink.
 constexpr Uint32 kBlinkMs = 250;
-// Waits without a blinking cursor still wake this often, so that a Ctrl-C
-// typed in the terminal the program was started from (SIGINT, which does not
-// end SDL's wait) stops it without a key in the window.
-constexpr int kBreakCheckMs = 500;
+// Waits without a blinking cursor sleep until an event comes. A Ctrl-C typed
+// in the terminal the program was started from (SIGINT) ends the wait too,
+// and is then honoured as Ctrl-Break.
+constexpr int kForever = -1;
 // Keys and mouse steps the program has not read yet are kept up to these
 // numbers; beyond them the oldest go, as a full buffer would lose them.
 constexpr std::size_t kMaxKeys = 256;
@@ -151,7 +151,7 @@ class WindowMachine final : public Machine {
   void WaitForInput() override {
     CheckBreak();
     Pump();
-    while (!KeyWaiting() && !MouseChanged()) PresentAndWait(kBreakCheckMs);
+    while (!KeyWaiting() && !MouseChanged()) PresentAndWait(kForever);
   }
 
  private:
@@ -163,7 +163,7 @@ class WindowMachine final : public Machine {
     Pump();
     while (keys_.empty()) {
       if (!blinking) {
-        PresentAndWait(kBreakCheckMs);
+        PresentAndWait(kForever);
         continue;
       }
       const Uint32 now = SDL_GetTicks();
