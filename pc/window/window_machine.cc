@@ -22,8 +22,9 @@ namespace {
 using window::DosKey;
 using window::KeyDown;
 
-// Half a period of the text cursor's blink.
-constexpr Uint32 kBlinkMs = 250;
+// Half a period of the text cursor's blink: about a console cursor's rate,
+// and slow enough that a waiting line prompt costs next to no processor time.
+constexpr Uint32 kBlinkMs = 500;
 // Waits without a blinking cursor sleep until an event comes. A Ctrl-C typed
 // in the terminal the program was started from (SIGINT) ends the wait too,
 // and is then honoured as Ctrl-Break.
