@@ -26,6 +26,16 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string_view title, std::string
     SDL_Quit();
     return nullptr;
   }
+  // With no display to show on, SDL falls back to a window nobody can see,
+  // and the program would wait for keys that can never come. That fallback
+  // is only taken when it was asked for by name.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    error = "no display to show a window on";
+    SDL_Quit();
+    return nullptr;
+  }
   std::unique_ptr<SdlDisplay> d(new SdlDisplay);
   const std::string name(title);
   d->window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
