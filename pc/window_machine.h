@@ -9,6 +9,8 @@
 
 namespace ostrovan::pc {
 
+// The window backend: one SDL2 window. Null, after saying why on standard
+// error, when no window can be opened.
 std::unique_ptr<Machine> OpenWindowMachine(std::string_view title);
 
 }  // namespace ostrovan::pc

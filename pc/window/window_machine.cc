@@ -1,0 +1,346 @@
+// The machine in a window: the text screen and the frame buffer shown through
+// SdlDisplay, keys and mouse from SDL's events. Every wait sleeps in
+// SDL_WaitEventTimeout; the screen is shown only then, after every event
+// already queued has been taken, so a key's effect is in the next picture.
+#include "pc/window_machine.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <deque>
+#include <optional>
+
+#include "common/console.h"
+#include "pc/window/key_map.h"
+#include "pc/window/mouse_map.h"
+#include "pc/window/sdl_display.h"
+#include "pc/window/text_screen.h"
+
+namespace ostrovan::pc {
+namespace {
+
+using window::DosKey;
+using window::KeyDown;
+
+// Half a period of the text cursor's blink: about a console cursor's rate,
+// and slow enough that a waiting line prompt costs next to no processor time.
+constexpr Uint32 kBlinkMs = 500;
+// Waits without a blinking cursor sleep until an event comes. A Ctrl-C typed
+// in the terminal the program was started from (SIGINT) ends the wait too,
+// and is then honoured as Ctrl-Break.
+constexpr int kForever = -1;
+// Keys and mouse steps the program has not read yet are kept up to these
+// numbers; beyond them the oldest go, as a full buffer would lose them.
+constexpr std::size_t kMaxKeys = 256;
+constexpr std::size_t kMaxMouseSteps = 4096;
+
+bool Same(const MouseState& a, const MouseState& b) {
+  return a.x == b.x && a.y == b.y && a.buttons == b.buttons;
+}
+
+class WindowMachine final : public Machine {
+ public:
+  explicit WindowMachine(std::unique_ptr<window::SdlDisplay> display)
+      : display_(std::move(display)) {
+    int x = 0, y = 0;
+    if (display_->PointerPosition(x, y)) {
+      mouse_ = window::ToDriverUnits(x, y, display_->LogicalWidth(), display_->LogicalHeight(), 0);
+    } else {
+      mouse_ = MouseState{kScreenWidth, kScreenHeight / 2};  // the driver's start: mid-screen
+    }
+    last_read_ = mouse_;
+    Present();
+  }
+
+  void ClearText() override {
+    CheckBreak();
+    text_.Clear();
+  }
+
+  void WriteText(std::string_view text) override {
+    CheckBreak();
+    text_.Write(text);
+  }
+
+  std::string ReadLine(std::size_t max) override {
+    CheckBreak();
+    pending_scan_.reset();
+    std::string line;
+    reading_line_ = true;
+    RestartBlink();
+    for (;;) {
+      const DosKey key = NextKey(true);
+      RestartBlink();
+      if (key.ascii == 13) break;
+      if (key.ascii == 8) {
+        if (!line.empty()) {
+          line.pop_back();
+          text_.RubOut();
+        }
+      } else if (key.ascii == 27) {
+        for (; !line.empty(); line.pop_back()) text_.RubOut();
+      } else if (key.ascii >= 0x20 && key.ascii != 0x7F && line.size() < max) {
+        line.push_back(static_cast<char>(key.ascii));
+        text_.Write(line.substr(line.size() - 1));
+      }
+    }
+    reading_line_ = false;
+    text_.Write("\n");
+    return line;
+  }
+
+  bool KeyPressed() override {
+    CheckBreak();
+    Pump();
+    return KeyWaiting();
+  }
+
+  std::uint8_t ReadKey() override {
+    CheckBreak();
+    if (pending_scan_) {
+      const std::uint8_t scan = *pending_scan_;
+      pending_scan_.reset();
+      return scan;
+    }
+    const DosKey key = NextKey(false);
+    if (key.ascii == 0) pending_scan_ = key.scan;
+    return key.ascii;
+  }
+
+  void SetGraphicsMode() override {
+    CheckBreak();
+    graphics_ = true;
+    editing_begun_ = true;
+    frame_.fill(0);
+    mouse_steps_.clear();
+    display_->SetLogicalSize(kScreenWidth, kScreenHeight);
+  }
+
+  void SetTextMode() override {
+    CheckBreak();
+    graphics_ = false;
+    text_.Clear();
+    mouse_steps_.clear();
+    display_->SetLogicalSize(window::kTextPixelWidth, window::kTextPixelHeight);
+  }
+
+  FrameBuffer& Screen() override { return frame_; }
+
+  // The driver's pointer counter: shown at 0, hidden below; showing never
+  // takes it above 0, so one ShowMouse undoes one HideMouse.
+  void ShowMouse() override {
+    CheckBreak();
+    if (pointer_level_ < 0) ++pointer_level_;
+  }
+  void HideMouse() override {
+    CheckBreak();
+    --pointer_level_;
+  }
+
+  MouseState ReadMouse() override {
+    CheckBreak();
+    Pump();
+    if (!mouse_steps_.empty()) {
+      last_read_ = mouse_steps_.front();
+      mouse_steps_.pop_front();
+    } else {
+      last_read_ = mouse_;
+    }
+    return last_read_;
+  }
+
+  void WaitForInput() override {
+    CheckBreak();
+    Pump();
+    while (!KeyWaiting() && !MouseChanged()) PresentAndWait(kForever);
+  }
+
+ private:
+  bool KeyWaiting() const { return pending_scan_.has_value() || !keys_.empty(); }
+  bool MouseChanged() const { return !mouse_steps_.empty() || !Same(mouse_, last_read_); }
+
+  // The next key of the buffer, waiting for one when it is empty.
+  DosKey NextKey(bool blinking) {
+    Pump();
+    while (keys_.empty()) {
+      if (!blinking) {
+        PresentAndWait(kForever);
+        continue;
+      }
+      const Uint32 now = SDL_GetTicks();
+      if (static_cast<Sint32>(now - blink_due_) >= 0) {
+        cursor_on_ = !cursor_on_;
+        blink_due_ = now + kBlinkMs;
+      }
+      PresentAndWait(static_cast<int>(blink_due_ - now));
+    }
+    const DosKey key = keys_.front();
+    keys_.pop_front();
+    return key;
+  }
+
+  void RestartBlink() {
+    cursor_on_ = true;
+    blink_due_ = SDL_GetTicks() + kBlinkMs;
+  }
+
+  // Takes every event SDL has, without waiting.
+  void Pump() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event);
+  }
+
+  // Shows the screen, then sleeps until an event comes or `timeout_ms` pass
+  // and takes what came.
+  void PresentAndWait(int timeout_ms) {
+    Present();
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, timeout_ms)) {
+      Handle(event);
+      Pump();
+    }
+    CheckBreak();
+  }
+
+  void Present() {
+    if (graphics_) {
+      display_->Present(frame_.data(), kScreenWidth, kScreenHeight, pointer_level_ == 0);
+    } else {
+      text_.Render(text_pixels_, reading_line_ && cursor_on_);
+      display_->Present(text_pixels_.data(), window::kTextPixelWidth, window::kTextPixelHeight,
+                        pointer_level_ == 0);
+    }
+  }
+
+  void Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_KEYDOWN:
+        OnKeyDown(event.key.keysym);
+        break;
+      case SDL_TEXTINPUT:
+        for (std::uint8_t c : window::MapTextInput(event.text.text)) {
+          if (c == swallow_text_) {
+            swallow_text_ = 0;
+            continue;
+          }
+          PushKey(DosKey{c, 0});
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        MouseAt(event.motion.x, event.motion.y);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        sdl_buttons_ |= SDL_BUTTON(event.button.button);
+        MouseAt(event.button.x, event.button.y);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        sdl_buttons_ &= ~SDL_BUTTON(event.button.button);
+        MouseAt(event.button.x, event.button.y);
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) CloseAsked();
+        break;
+      case SDL_QUIT:
+        CloseAsked();
+        break;
+      default:
+        break;
+    }
+  }
+
+  void OnKeyDown(const SDL_Keysym& keysym) {
+    swallow_text_ = 0;
+    const KeyDown down = window::MapKeyDown(keysym.scancode, keysym.sym, keysym.mod);
+    if (down.kind == KeyDown::kBreak) {
+      Break();
+      return;
+    }
+    // The keypad's keys also bring text input of their own when the host
+    // thinks Num Lock is on; the key-down event has already said what the
+    // key is, so that text is not a second key.
+    if (keysym.scancode >= SDL_SCANCODE_KP_1 && keysym.scancode <= SDL_SCANCODE_KP_PERIOD) {
+      static constexpr char kKeypadText[] = "1234567890.";
+      swallow_text_ = static_cast<std::uint8_t>(kKeypadText[keysym.scancode - SDL_SCANCODE_KP_1]);
+    }
+    if (down.kind == KeyDown::kKey) PushKey(down.key);
+  }
+
+  void PushKey(DosKey key) {
+    if (keys_.size() == kMaxKeys) keys_.pop_front();
+    keys_.push_back(key);
+  }
+
+  // Ctrl-Break: the keys waiting go, and the program stops as the console
+  // does on a break.
+  void Break() {
+    keys_.clear();
+    pending_scan_.reset();
+    RaiseBreak();
+    CheckBreak();
+  }
+
+  // Closing the window never drops edits unasked. In graphics mode (the
+  // editing screen) it is Esc, which leads to the save prompt; while a line
+  // is read in text mode after editing has begun (the help screen) it ends
+  // the line and then gives Esc. Anywhere else nothing can be lost, and it
+  // is Ctrl-Break.
+  void CloseAsked() {
+    if (graphics_) {
+      PushKey(DosKey{27, 0});
+    } else if (editing_begun_ && reading_line_) {
+      PushKey(DosKey{13, 0});
+      PushKey(DosKey{27, 0});
+    } else {
+      Break();
+    }
+  }
+
+  // The pointer is at logical pixel (x, y). In graphics mode every position
+  // with a button down, and every change of the buttons, is kept for
+  // ReadMouse, so a drag paints each cell it passes as a polling loop would.
+  void MouseAt(int x, int y) {
+    const MouseState now = window::ToDriverUnits(x, y, display_->LogicalWidth(),
+                                                 display_->LogicalHeight(), sdl_buttons_);
+    if (Same(now, mouse_)) return;
+    if (graphics_ && (now.buttons != 0 || now.buttons != mouse_.buttons)) {
+      if (mouse_steps_.size() == kMaxMouseSteps) mouse_steps_.pop_front();
+      mouse_steps_.push_back(now);
+    }
+    mouse_ = now;
+  }
+
+  std::unique_ptr<window::SdlDisplay> display_;
+  bool graphics_ = false;
+  bool editing_begun_ = false;
+  window::TextScreen text_;
+  window::TextPixels text_pixels_{};
+  FrameBuffer frame_{};
+
+  std::deque<DosKey> keys_;
+  std::optional<std::uint8_t> pending_scan_;
+  std::uint8_t swallow_text_ = 0;
+  bool reading_line_ = false;
+  bool cursor_on_ = true;
+  Uint32 blink_due_ = 0;
+
+  Uint32 sdl_buttons_ = 0;
+  MouseState mouse_;      // where the pointer is now
+  MouseState last_read_;  // what ReadMouse returned last
+  std::deque<MouseState> mouse_steps_;
+  int pointer_level_ = -1;  // hidden until the first ShowMouse
+};
+
+}  // namespace
+
+std::unique_ptr<Machine> OpenWindowMachine(std::string_view title) {
+  std::string error;
+  auto display = window::SdlDisplay::Open(title, error);
+  if (!display) {
+    std::fprintf(stderr, "%.*s: cannot open a window: %s\n", static_cast<int>(title.size()),
+                 title.data(), error.c_str());
+    return nullptr;
+  }
+  return std::make_unique<WindowMachine>(std::move(display));
+}
+
+}  // namespace ostrovan::pc
