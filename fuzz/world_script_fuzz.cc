@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "common/dos_error.h"
 #include "world/script_reader.h"
@@ -31,24 +32,28 @@ namespace {
 constexpr char kScript[] = "SCRIPT.WLD";
 std::string private_directory;
 
+fs::path fuzzer_directory;
+
 [[noreturn]] void Fail(const std::string& why) {
   std::fprintf(stderr, "world_script: %s\n", why.c_str());
+  // Back where the fuzzer keeps its findings before it writes this one.
+  std::error_code ec;
+  fs::current_path(fuzzer_directory, ec);
+  fs::remove_all(private_directory, ec);
   std::abort();
 }
 
 // Once per process: a private directory to work in, and the console's
 // "Void" and "Can't understand" lines out of the fuzzer's way.
-void EnterPrivateDirectory() {
+void MakePrivateDirectory() {
   static bool done = false;
   if (done) return;
   done = true;
   std::string pattern = (fs::temp_directory_path() / "world_script_fuzz.XXXXXX").string();
   if (!mkdtemp(pattern.data())) Fail("no private directory");
   private_directory = pattern;
-  fs::current_path(private_directory);
   std::atexit([] {
     std::error_code ec;
-    fs::current_path(fs::temp_directory_path(), ec);
     fs::remove_all(private_directory, ec);
   });
   int null = open("/dev/null", O_WRONLY);
@@ -74,10 +79,7 @@ void CheckStub(int n) {
     Fail(name + " has wrong bytes");
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  EnterPrivateDirectory();
+void Check(const std::uint8_t* data, std::size_t size) {
   for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
   {
     std::ofstream script(kScript, std::ios::binary);
@@ -121,5 +123,51 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int files = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(".")) ++files;
   if (files != world.StubCounter + 1) Fail("files beyond the script and its stubs");
+}
+
+// Works in the private directory for one input only: the fuzzer reads its
+// corpus and writes new inputs by names relative to its own directory.
+class InPrivateDirectory {
+ public:
+  InPrivateDirectory() {
+    fuzzer_directory = fs::current_path();
+    fs::current_path(private_directory);
+  }
+  ~InPrivateDirectory() { fs::current_path(fuzzer_directory); }
+};
+
+}  // namespace
+
+// A sanitizer report in the middle of an input finds the process in the
+// private directory, which is removed: the fuzzer's findings go by absolute
+// names, in the directory it was started in unless told otherwise.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  static std::vector<std::string> args;
+  static std::vector<char*> pointers;
+  const std::string here = fs::current_path().string() + "/";
+  const std::string flag = "-artifact_prefix=";
+  bool prefixed = false;
+  for (int i = 0; i < *argc; ++i) {
+    std::string arg = (*argv)[i];
+    if (arg.starts_with(flag) && !arg.starts_with(flag + "/")) {
+      arg = flag + here + arg.substr(flag.size());
+      prefixed = true;
+    } else if (arg.starts_with(flag)) {
+      prefixed = true;
+    }
+    args.push_back(arg);
+  }
+  if (!prefixed) args.push_back(flag + here);
+  for (std::string& arg : args) pointers.push_back(arg.data());
+  pointers.push_back(nullptr);
+  *argc = int(args.size());
+  *argv = pointers.data();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  MakePrivateDirectory();
+  InPrivateDirectory here;
+  Check(data, size);
   return 0;
 }
