@@ -57,6 +57,70 @@ TEST(EditorDialog, LongTypedNameIsCutAt255) {
   EXPECT_NE(result.out.find("You typed: " + name.substr(0, 255) + "\n"), std::string::npos);
 }
 
+// Blanks, bytes past ASCII and long names are all part of the file's name,
+// typed or given on the command line; letter case is ignored only in ASCII.
+TEST(EditorDialog, NamesWithBlanksAndNonAsciiBytesLoadAndSave) {
+  std::string long_name = "long name \xc3\xa9\xe2\x82\xac ";
+  while (long_name.size() < 196) long_name += "x y\xff";
+  long_name = long_name.substr(0, 196) + ".d32";
+  struct {
+    const char* what;
+    std::string on_disk;
+    std::string typed;
+  } cases[] = {
+      {"blanks", "my  graphs 2.d32", "my  graphs 2.d32"},
+      {"UTF-8", "grafik \xc3\xa9t\xc3\xa9.d32", "grafik \xc3\xa9t\xc3\xa9.d32"},
+      {"bytes that are no UTF-8", "\xe9\xff\x80 raw.d32", "\xe9\xff\x80 raw.d32"},
+      {"200 characters", long_name, long_name},
+      {"ASCII case ignored beside other bytes", "Grafik \xc3\xa9.D32", "GRAFIK \xc3\xa9.d32"},
+  };
+  ASSERT_EQ(long_name.size(), 200u);
+  for (auto& tc : cases) {
+    for (bool typed : {true, false}) {
+      SCOPED_TRACE(std::string(tc.what) + (typed ? ", typed" : ", on the command line"));
+      EditorRun run;
+      run.Put(tc.on_disk, GraphFileOf({{{1, 1}}}));
+      std::vector<std::string> script = {"line", "key Space", "key Esc", "key Y"};
+      if (typed) script.insert(script.begin(), "line " + tc.typed);
+      auto result = run.Run(script, typed ? std::vector<std::string>{} : std::vector<std::string>{tc.typed});
+      EXPECT_EQ(result.status, 0) << result.err;
+      EXPECT_NE(result.out.find("\nYou typed: " + tc.typed + "\nFile exists\n"), std::string::npos) << result.out;
+      EXPECT_EQ(run.File(tc.on_disk), GraphFileOf({{{0, 0}, {1, 1}}}));
+      std::vector<std::string> names;
+      for (auto& e : std::filesystem::directory_iterator(run.dir.path())) names.push_back(e.path().filename());
+      std::vector<std::string> expected = {"script.txt", tc.on_disk};
+      std::sort(names.begin(), names.end());
+      std::sort(expected.begin(), expected.end());
+      EXPECT_EQ(names, expected);
+    }
+  }
+}
+
+// A directory where the graph file should be counts as no file: the editor
+// starts with an empty store, and a save into it fails with error 5, keeps
+// every edit and leaves the directory as it was.
+TEST(EditorDialog, DirectoryInPlaceOfTheGraphFile) {
+  EditorRun run;
+  std::filesystem::create_directory(run.dir / "G.D32");
+  auto result = run.Run({"line", "key Space", "key Esc", "key Y", "line", "key C", "shot kept.pgm", "key Esc",
+                         "key N"},
+                        {"g.d32"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  const std::string report = "Runtime error 5: file access denied g.d32\nPress ENTER to continue\n";
+  EXPECT_EQ(result.out, "Quillet :\nEnter File Name: \nYou typed: g.d32\nFile not found\nNew file:g.d32\n"
+                        "Press ENTER to start\n\n" + kPrompt + report + "\n" + kPrompt + kPrompt);
+  Shot kept(run.File("kept.pgm"));
+  ASSERT_TRUE(kept.Valid());
+  EXPECT_EQ(kept(200, 0), 75);  // graph 0's cell (0,0), set before the failed save
+  EXPECT_TRUE(std::filesystem::is_directory(run.dir / "G.D32"));
+  EXPECT_TRUE(std::filesystem::is_empty(run.dir / "G.D32"));
+  std::vector<std::string> names;
+  for (auto& e : std::filesystem::directory_iterator(run.dir.path())) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"G.D32", "kept.pgm", "script.txt"}));
+}
+
 // Files of any length load; a save straight after writes what was loaded,
 // a cut record filled up with zero bytes and nothing past 256 graphs.
 TEST(EditorDialog, FilesOfAnyLengthLoadAndSaveBack) {
