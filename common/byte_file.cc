@@ -128,25 +128,48 @@ void ByteFile::Write(std::string_view text) {
   Write(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-void CopyBytes(ByteFile& in, ByteFile& out, std::int64_t count) {
-  while (count > 0) {
+// Copies up to `count` bytes: first what `in` holds buffered, then inside the
+// host where it can, which spares the copy through this process. Stops at the
+// end of `in`; gives the bytes copied.
+std::int64_t CopyInHost(ByteFile& in, ByteFile& out, std::int64_t count) {
+  std::int64_t done = 0;
+  if (in.rpos_ < in.rlen_) {
+    std::size_t take = std::size_t(std::min<std::int64_t>(count, std::int64_t(in.rlen_ - in.rpos_)));
+    out.Write(std::span<const std::uint8_t>(in.buf_.get() + in.rpos_, take));
+    in.Consume(take);
+    done += std::int64_t(take);
+  }
+  if (done == count) return done;
+  out.Flush();
+  while (done < count) {
+    std::uint64_t copied = 0;
+    int err = host::CopyRange(in.fd_, out.fd_, std::uint64_t(count - done), copied);
+    if (err < 0) break;  // not between these files: the caller buffers
+    if (err) RuntimeErrorStop(err, err == kDiskWriteError ? out.name_ : in.name_);
+    if (copied == 0) return done;
+    done += std::int64_t(copied);
+  }
+  // Through the buffers for what the host could not copy.
+  while (done < count) {
     auto avail = in.Peek();
-    if (avail.empty()) {
-      out.Flush();
-      RuntimeErrorStop(kReadPastEnd, in.Name());
-    }
-    std::size_t take = std::size_t(std::min<std::int64_t>(count, std::int64_t(avail.size())));
+    if (avail.empty()) break;
+    std::size_t take = std::size_t(std::min<std::int64_t>(count - done, std::int64_t(avail.size())));
     out.Write(avail.first(take));
     in.Consume(take);
-    count -= std::int64_t(take);
+    done += std::int64_t(take);
+  }
+  return done;
+}
+
+void CopyBytes(ByteFile& in, ByteFile& out, std::int64_t count) {
+  if (CopyInHost(in, out, count) < count) {
+    out.Flush();
+    RuntimeErrorStop(kReadPastEnd, in.Name());
   }
 }
 
 void CopyRest(ByteFile& in, ByteFile& out) {
-  for (auto avail = in.Peek(); !avail.empty(); avail = in.Peek()) {
-    out.Write(avail);
-    in.Consume(avail.size());
-  }
+  CopyInHost(in, out, INT64_MAX);
 }
 
 }  // namespace ostrovan

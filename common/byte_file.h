@@ -51,6 +51,7 @@ class ByteFile {
 
  private:
   friend void FlushPendingWrites();
+  friend std::int64_t CopyInHost(ByteFile& in, ByteFile& out, std::int64_t count);
   void Open(std::string_view name, int mode);
   void Forget();
   void Fill();

@@ -38,6 +38,11 @@ int Read(int fd, void* data, std::size_t size, std::size_t& got);
 // Writes all `size` bytes or fails (101 when the disk did not take them).
 int Write(int fd, const void* data, std::size_t size);
 int Close(int fd);
+// Copies up to `max` bytes inside the host, from `in`'s position to `out`'s,
+// moving both on; `copied` is 0 at the end of `in`. Gives -1 (nothing copied)
+// when the host cannot copy between these two files, so the caller copies
+// through a buffer instead; else 0 or a DOS error number.
+int CopyRange(int in, int out, std::uint64_t max, std::uint64_t& copied);
 // Size of an open file, or -1.
 std::int64_t Size(int fd);
 
