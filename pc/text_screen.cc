@@ -19,22 +19,41 @@ void TextScreen::NewLine() {
 
 void TextScreen::Write(std::string_view text) {
   for (char c : text) {
-    if (c == '\n') {
-      NewLine();
-    } else if (c == '\r') {
-      column_ = 0;
-    } else {
-      cells_[row_][column_] = c;
-      if (++column_ == kColumns) NewLine();
+    switch (c) {
+      case '\n':
+        NewLine();
+        break;
+      case '\r':
+        column_ = 0;
+        break;
+      case '\b':
+        if (column_ > 0) --column_;
+        break;
+      default:
+        cells_[row_][column_] = static_cast<std::uint8_t>(c);
+        if (++column_ == kColumns) NewLine();
+        break;
     }
   }
+}
+
+void TextScreen::RubOut() {
+  if (column_ > 0) {
+    --column_;
+  } else if (row_ > 0) {
+    --row_;
+    column_ = kColumns - 1;
+  } else {
+    return;
+  }
+  cells_[row_][column_] = ' ';
 }
 
 std::string TextScreen::Line(int row) const {
   const auto& cells = cells_[row];
   int end = kColumns;
   while (end > 0 && cells[end - 1] == ' ') --end;
-  return std::string(cells.data(), std::size_t(end));
+  return std::string(cells.begin(), cells.begin() + end);
 }
 
 }  // namespace ostrovan::pc

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "pc/machine.h"
-#include "pc/window/text_screen.h"
+#include "pc/window/text_render.h"
 #include "pc/window/vga_palette.h"
 
 namespace ostrovan::pc::window {

@@ -14,7 +14,7 @@
 #include "pc/window/key_map.h"
 #include "pc/window/mouse_map.h"
 #include "pc/window/sdl_display.h"
-#include "pc/window/text_screen.h"
+#include "pc/window/text_render.h"
 
 namespace ostrovan::pc {
 namespace {
@@ -206,7 +206,7 @@ class WindowMachine final : public Machine {
     if (graphics_) {
       display_->Present(frame_.data(), kScreenWidth, kScreenHeight, pointer_level_ == 0);
     } else {
-      text_.Render(text_pixels_, reading_line_ && cursor_on_);
+      window::RenderTextScreen(text_, text_pixels_, reading_line_ && cursor_on_);
       display_->Present(text_pixels_.data(), window::kTextPixelWidth, window::kTextPixelHeight,
                         pointer_level_ == 0);
     }
@@ -312,7 +312,7 @@ class WindowMachine final : public Machine {
   std::unique_ptr<window::SdlDisplay> display_;
   bool graphics_ = false;
   bool editing_begun_ = false;
-  window::TextScreen text_;
+  TextScreen text_;
   window::TextPixels text_pixels_{};
   FrameBuffer frame_{};
 
