@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/ascii.h"
 #include "common/dos_error.h"
 #include "common/host_fs.h"
 
@@ -15,14 +16,6 @@ namespace {
 
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
-char Fold(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (Fold(a[i]) != Fold(b[i])) return false;
-  return true;
-}
 
 bool Exists(const std::string& path) {
   struct stat st;
@@ -239,7 +232,7 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
   // Iterative matcher with one backtrack point for the last `*` seen.
   std::size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
   while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || Fold(pattern[p]) == Fold(name[n]))) {
+    if (p < pattern.size() && (pattern[p] == '?' || FoldToLower(pattern[p]) == FoldToLower(name[n]))) {
       ++p;
       ++n;
     } else if (p < pattern.size() && pattern[p] == '*') {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/ascii.h"
 #include "pc/machine.h"
 #include "sprite/editor_state.h"
 
@@ -38,8 +39,6 @@ void LeaveEditing(EditorState& ed);
 bool SavePrompt(EditorState& ed, pc::Machine& m);
 
 // a-z become A-Z; every other character stays.
-inline std::uint8_t UpCase(std::uint8_t c) {
-  return c >= 'a' && c <= 'z' ? std::uint8_t(c - 'a' + 'A') : c;
-}
+inline std::uint8_t UpCase(std::uint8_t c) { return std::uint8_t(FoldToUpper(char(c))); }
 
 }  // namespace ostrovan::sprite

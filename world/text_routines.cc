@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/ascii.h"
 #include "common/names.h"
 
 namespace ostrovan::world {
@@ -9,14 +10,14 @@ namespace ostrovan::world {
 ShortString UpperCase(ShortString s) {
   std::string t = s.Str();
   for (char& c : t)
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    c = FoldToUpper(c);
   return ShortString(t);
 }
 
 ShortString LowerCase(ShortString s) {
   std::string t = s.Str();
   for (char& c : t)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    c = FoldToLower(c);
   return ShortString(t);
 }
 

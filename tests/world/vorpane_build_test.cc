@@ -7,14 +7,6 @@
 namespace ostrovan::world {
 namespace {
 
-std::string Bytes(int from, int count) {
-  std::string s;
-  for (int i = 0; i < count; ++i) s += char((from + i) & 0xFF);
-  return s;
-}
-
-const std::string kTail28(28, '\xff');
-
 TEST_F(VorpaneTest, BuildsAWorldFromScriptToCleanUp) {
   Write("DEMO.WLD",
         "GRPH graph.d32\r\nNAME my world\r\nPLAY intro.dat\r\nLOAD title.9xz\r\nJUMP 3\r\n");

@@ -61,4 +61,10 @@ class VorpaneTest : public ::testing::Test {
 // Lines joined with CR LF after each, as the builder writes text files.
 std::string DosLines(const std::vector<std::string>& lines);
 
+// `count` bytes counting up from `from`, wrapping at 256.
+std::string Bytes(int from, int count);
+
+// The 0xFF tail a staged file gets by default.
+inline const std::string kTail28(28, '\xff');
+
 }  // namespace ostrovan::world

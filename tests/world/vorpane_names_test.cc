@@ -5,14 +5,6 @@
 namespace ostrovan::world {
 namespace {
 
-std::string Bytes(int from, int count) {
-  std::string s;
-  for (int i = 0; i < count; ++i) s += char((from + i) & 0xFF);
-  return s;
-}
-
-const std::string kTail28(28, '\xff');
-
 TEST_F(VorpaneTest, TakesNamesWithBlanksAndOtherBytesAsTheyStand) {
   // Latin-1 and UTF-8 bytes pass the upper-casing unchanged; the files are
   // found ignoring the case of their ASCII letters only.
@@ -96,37 +88,6 @@ TEST_F(VorpaneTest, ALoadNameThatIsADirectoryIsNotFound) {
   EXPECT_EQ(Files(), "A.$$$ a.92p lvl.92p w.WLD");
   EXPECT_TRUE(std::filesystem::is_empty(work_ / "lvl.92p"));
   EXPECT_TRUE(Calls().empty());
-}
-
-TEST_F(VorpaneTest, ADirectoryInTheWayOfAFileStopsWithError5) {
-  struct Case {
-    std::string script;
-    std::string directory;
-    std::string output_ends;  // what the console shows last
-  };
-  const Case cases[] = {
-      {"GRPH g\r\nJUMP 1\r\n", "FILE0.$$$", "Reading :DEMO.WLD\n"},
-      {"GRPH g\r\nLOAD a.92p\r\n", "A.$$$", "Creating A.$$$\n"},
-      {"GRPH g\r\nSTOS x\r\n", "os.h", "Del all temp files.\n\n"},
-      {"GRPH g\r\n", "filelist.$$$", "Making FileList.par for squish92 -n\n"},
-      {"GRPH g\r\n", "DEMO.ASM", "Creating DEMO.ASM...\n"},
-  };
-  for (const auto& c : cases) {
-    std::filesystem::remove_all(work_);
-    std::filesystem::create_directory(work_);
-    Write("a.92p", Bytes(0, 90));
-    Write("DEMO.WLD", c.script);
-    std::filesystem::create_directory(work_ / c.directory);
-    Write(c.directory + "/inside", "keep");
-    auto r = Vorpane({"DEMO", "b"});
-    EXPECT_EQ(r.status, 5) << c.directory;
-    EXPECT_TRUE(r.err.starts_with("Runtime error 5")) << r.err;
-    EXPECT_NE(r.err.find(c.directory), std::string::npos) << r.err;
-    EXPECT_TRUE(r.out.ends_with(c.output_ends)) << r.out;
-    EXPECT_EQ(File(c.directory + "/inside"), "keep");
-    EXPECT_EQ(File("a.92p"), Bytes(0, 90));
-    EXPECT_TRUE(Calls().empty());
-  }
 }
 
 }  // namespace

@@ -4,12 +4,6 @@
 namespace ostrovan::world {
 namespace {
 
-std::string Bytes(int from, int count) {
-  std::string s;
-  for (int i = 0; i < count; ++i) s += char((from + i) & 0xFF);
-  return s;
-}
-
 TEST_F(VorpaneTest, StagesWithTheOffsetsGiven) {
   struct Case {
     std::string options;
@@ -140,10 +134,10 @@ TEST_F(VorpaneTest, ALoadFileShorterThanTheOffsetStopsWithError100) {
   EXPECT_FALSE(Has("filelist.$$$"));
 }
 
-TEST_F(VorpaneTest, AReadOnlyFileInTheWayStopsWithError5) {
+TEST_F(VorpaneTest, AReadOnlyFileOrADirectoryInTheWayStopsWithError5) {
   struct Case {
     std::string script;
-    std::string read_only;
+    std::string blocker;
     std::string output_ends;  // what the console shows last
   };
   const Case cases[] = {
@@ -153,19 +147,28 @@ TEST_F(VorpaneTest, AReadOnlyFileInTheWayStopsWithError5) {
       {"GRPH g\r\n", "filelist.$$$", "Making FileList.par for squish92 -n\n"},
       {"GRPH g\r\n", "w.ASM", "Creating w.ASM...\n"},
   };
-  for (const auto& c : cases) {
-    std::filesystem::remove_all(work_);
-    std::filesystem::create_directory(work_);
-    Write("a.92p", Bytes(0, 90));
-    Write("w.WLD", c.script);
-    Write(c.read_only, "keep");
-    testing::MakeReadOnly(work_ / c.read_only);
-    auto r = Vorpane({"w", "b"});
-    EXPECT_EQ(r.status, 5) << c.read_only;
-    EXPECT_TRUE(r.err.starts_with("Runtime error 5")) << r.err;
-    EXPECT_TRUE(r.out.ends_with(c.output_ends)) << r.out;
-    EXPECT_EQ(File(c.read_only), "keep");
-    EXPECT_TRUE(Calls().empty());
+  for (bool directory : {false, true}) {
+    for (const auto& c : cases) {
+      std::filesystem::remove_all(work_);
+      std::filesystem::create_directory(work_);
+      Write("a.92p", Bytes(0, 90));
+      Write("w.WLD", c.script);
+      std::string kept = c.blocker;
+      if (directory) {
+        std::filesystem::create_directory(work_ / c.blocker);
+        kept = c.blocker + "/inside";
+      }
+      Write(kept, "keep");
+      if (!directory) testing::MakeReadOnly(work_ / c.blocker);
+      auto r = Vorpane({"w", "b"});
+      EXPECT_EQ(r.status, 5) << c.blocker;
+      EXPECT_TRUE(r.err.starts_with("Runtime error 5")) << r.err;
+      EXPECT_NE(r.err.find(c.blocker), std::string::npos) << r.err;
+      EXPECT_TRUE(r.out.ends_with(c.output_ends)) << r.out;
+      EXPECT_EQ(File(kept), "keep");
+      EXPECT_EQ(File("a.92p"), Bytes(0, 90));
+      EXPECT_TRUE(Calls().empty());
+    }
   }
 }
 
