@@ -188,6 +188,19 @@ TEST_F(Zambril, OutputProblemsStopWithTheirErrorNumbers) {
   EXPECT_EQ(ReadFile(dir_ / "RO.LVL"), "keep");
 }
 
+TEST_F(Zambril, ADiskThatFillsUpKeepsEveryByteWrittenBeforeIt) {
+  testing::SmallDisk disk(dir_ / "disk", 64 * 1024);
+  if (!disk.Mounted()) GTEST_SKIP() << "no small file system can be mounted here";
+  std::string level = Filler(8194, 11);
+  WriteFile(dir_ / "disk" / "L.9XZ", kMarker + level);
+  disk.FillLeaving(4096);
+  RunResult r = Convert({"L.9XZ"}, dir_ / "disk");
+  EXPECT_EQ(r.status, 101);
+  EXPECT_EQ(r.out, kBanner + "Reading :L.9XZ\nStarting extracting the level...\n");
+  EXPECT_EQ(r.err, "Runtime error 101: disk write error L.LVL\n");
+  EXPECT_EQ(ReadFile(dir_ / "disk" / "L.LVL"), Lvl(level).substr(0, 4096));
+}
+
 TEST_F(Zambril, TheExtensionIsNotLookedAt) {
   std::string level = Filler(8194, 9);
   WriteFile(dir_ / "notes.txt", "any header at all" + kMarker + level);

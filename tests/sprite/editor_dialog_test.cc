@@ -250,6 +250,30 @@ TEST(EditorDialog, FailedSaveReportsAndKeepsEveryEdit) {
   }
 }
 
+// The new file is written in full before it replaces the old one, so a disk
+// that fills up midway leaves the old file and no partial one.
+TEST(EditorDialog, SaveOnAFullDiskKeepsTheOldFile) {
+  EditorRun run;
+  ostrovan::testing::SmallDisk disk(run.dir / "disk", 64 * 1024);
+  if (!disk.Mounted()) GTEST_SKIP() << "no small file system can be mounted here";
+  const std::string old = GraphFileOf({{{0, 0}}});
+  run.Put("disk/g.d32", old);
+  disk.FillLeaving(0);
+  auto result = run.Run({"line", "key +", "key Space", "key S", "line", "key Esc", "key N"},
+                        {"disk/g.d32"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find("Runtime error 101: disk write error disk/g.d32\n"
+                            "Press ENTER to continue\n"),
+            std::string::npos)
+      << result.out;
+  EXPECT_EQ(run.File("disk/g.d32"), old);
+  std::vector<std::string> left;
+  for (auto& e : std::filesystem::directory_iterator(run.dir / "disk"))
+    left.push_back(e.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{".filler", "g.d32"}));
+}
+
 TEST(EditorDialog, ScriptUsedUpIsCtrlBreak) {
   struct {
     std::vector<std::string> script;

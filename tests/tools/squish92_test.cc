@@ -190,6 +190,24 @@ TEST_F(Squish92Test, FailuresLeaveNoPackedFile) {
   }
 }
 
+TEST_F(Squish92Test, ADiskThatFillsUpLeavesTheOldWorldAndNoTemporary) {
+  SmallDisk disk(dir / "disk", 256 * 1024);
+  if (!disk.Mounted()) GTEST_SKIP() << "no small file system can be mounted here";
+  for (const char* name : {"a", "b", "c"}) WriteFile(dir / name, std::string(60000, name[0]));
+  WriteFile(dir / "list", "a\r\nb\r\nc\r\n");
+  WriteFile(dir / "disk" / "W.$$$", "old world");
+  disk.FillLeaving(64 * 1024);
+  RunResult r = Pack("list", "disk/W.$$$");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "squish92: cannot write disk/W.$$$: disk write error\n");
+  EXPECT_EQ(ReadFile(dir / "disk" / "W.$$$"), "old world");
+  std::vector<std::string> left;
+  for (auto& e : fs::directory_iterator(dir / "disk")) left.push_back(e.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{".filler", "W.$$$"}));
+}
+
 TEST_F(Squish92Test, TemporaryNameNeverTakesAnExistingFile) {
   WriteFile(dir / "SQUISH92.$$$", "someone's");
   WriteFile(dir / "a", "AA");
