@@ -138,6 +138,15 @@ RunResult Run(const std::string& program, const std::vector<std::string>& args,
   return result;
 }
 
+std::string PackedRecord(const std::string& bytes) {
+  std::string r;
+  r += char(bytes.size() >> 8);
+  r += char(bytes.size() & 0xFF);
+  r += bytes;
+  if (bytes.size() % 2) r += '\0';
+  return r;
+}
+
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + path.string());

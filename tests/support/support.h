@@ -60,6 +60,10 @@ struct RunOptions {
 RunResult Run(const std::string& program, const std::vector<std::string>& args,
               const RunOptions& options = {});
 
+// One file's record in a packed world: its length as a 16-bit big-endian
+// word, its bytes, and a 0x00 after an odd length.
+std::string PackedRecord(const std::string& bytes);
+
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 bool Exists(const std::filesystem::path& path);

@@ -12,15 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Record(const std::string& bytes) {
-  std::string r;
-  r += char(bytes.size() >> 8);
-  r += char(bytes.size() & 0xFF);
-  r += bytes;
-  if (bytes.size() % 2) r += '\0';
-  return r;
-}
-
 class Squish92Test : public ::testing::Test {
  protected:
   RunResult Squish(const std::vector<std::string>& args) {
@@ -53,13 +44,13 @@ TEST_F(Squish92Test, PacksEveryListedFileInOrder) {
   WriteFile(dir / "BIN", binary);
   WriteFile(dir / "filelist.$$$", "GRAPH.D32\r\nINTRO.DAT\r\nONE\r\nEMPTY\r\nBIN\r\nINTRO.DAT\r\n");
   RunResult r = Pack("FileList.$$$", "DEMO.$$$");
-  std::string expected = Record(graph) + Record(odd) + Record(one) + Record(empty) +
-                         Record(binary) + Record(odd);
+  std::string expected = PackedRecord(graph) + PackedRecord(odd) + PackedRecord(one) + PackedRecord(empty) +
+                         PackedRecord(binary) + PackedRecord(odd);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out, "squish92: 6 files, " + std::to_string(expected.size()) + " bytes -> DEMO.$$$\n");
   EXPECT_EQ(ReadFile(dir / "DEMO.$$$"), expected);
-  // Spot check of the layout itself, not only of Record().
+  // Spot check of the layout itself, not only of PackedRecord().
   EXPECT_EQ(ReadFile(dir / "DEMO.$$$").substr(0, 14),
             std::string("\x00\x06\x55\x55\x55\x55\x55\x55\x00\x03" "abc\x00", 14));
 }
@@ -67,7 +58,7 @@ TEST_F(Squish92Test, PacksEveryListedFileInOrder) {
 TEST_F(Squish92Test, ListLineEndsAndEnd) {
   WriteFile(dir / "a", "AA");
   WriteFile(dir / "b", "B");
-  const std::string expected = Record("AA") + Record("B");
+  const std::string expected = PackedRecord("AA") + PackedRecord("B");
   for (std::string list : {"a\r\nb\r\n", "a\nb\n", "a\rb\r", "a\r\nb", "a\r\nb\r\n\x1a",
                            "a\r\nb\x1a\r\nc\r\n", "a\r\nb\r\n\x1a\r\n\r\n"}) {
     SCOPED_TRACE(list);
@@ -95,7 +86,7 @@ TEST_F(Squish92Test, NamesAreFoundIgnoringCaseAndWithEitherSeparator) {
   RunResult r = Pack("list.$$$", "data\\World.$$$");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "squish92: 3 files, 12 bytes -> data\\World.$$$\n");
-  EXPECT_EQ(ReadFile(dir / "Data" / "World.$$$"), Record("gg") + Record("t") + Record("t"));
+  EXPECT_EQ(ReadFile(dir / "Data" / "World.$$$"), PackedRecord("gg") + PackedRecord("t") + PackedRecord("t"));
 }
 
 TEST_F(Squish92Test, OutThatExistsInAnotherSpellingIsReplaced) {
@@ -103,7 +94,7 @@ TEST_F(Squish92Test, OutThatExistsInAnotherSpellingIsReplaced) {
   WriteFile(dir / "list", "a\r\n");
   WriteFile(dir / "demo.$$$", "old contents");
   EXPECT_EQ(Pack("list", "DEMO.$$$").status, 0);
-  EXPECT_EQ(ReadFile(dir / "demo.$$$"), Record("new"));
+  EXPECT_EQ(ReadFile(dir / "demo.$$$"), PackedRecord("new"));
   EXPECT_EQ(Names(), (std::vector<std::string>{"a", "demo.$$$", "list"}));
 }
 
@@ -111,7 +102,7 @@ TEST_F(Squish92Test, OutMayBeAListedFile) {
   WriteFile(dir / "OUT", "old");
   WriteFile(dir / "list", "OUT\r\nOUT\r\n");
   EXPECT_EQ(Pack("list", "OUT").status, 0);
-  EXPECT_EQ(ReadFile(dir / "OUT"), Record("old") + Record("old"));
+  EXPECT_EQ(ReadFile(dir / "OUT"), PackedRecord("old") + PackedRecord("old"));
 }
 
 TEST_F(Squish92Test, LargestFileFitsOneMoreByteDoesNot) {

@@ -7,6 +7,8 @@
 namespace ostrovan::world {
 namespace {
 
+using testing::PackedRecord;
+
 // Stands in for the user's assembler and linker: notes what it found and keeps
 // a copy of the packed world, which the clean-up deletes.
 const char kBuildCommand[] =
@@ -16,15 +18,6 @@ const char kBuildCommand[] =
     "done > built.log\n"
     "cp \"$1.\\$\\$\\$\" packed.bin 2>/dev/null\n"
     "echo leftover > \"$1.INC\"\n";
-
-std::string Record(const std::string& bytes) {
-  std::string r;
-  r += char(bytes.size() >> 8);
-  r += char(bytes.size() & 0xFF);
-  r += bytes;
-  if (bytes.size() % 2) r += '\0';
-  return r;
-}
 
 class VorpaneToolsTest : public VorpaneTest {
  protected:
@@ -50,9 +43,9 @@ class VorpaneToolsTest : public VorpaneTest {
     Write("unrelated.$$$", "x");
   }
 
-  const std::string packed_ = Record(std::string(128, '\0') + std::string(128, '\x5a')) +
-                              Record("hello") + Record("level" + std::string(28, '\xff')) +
-                              Record(std::string("\0\4\0\3", 4));
+  const std::string packed_ = PackedRecord(std::string(128, '\0') + std::string(128, '\x5a')) +
+                              PackedRecord("hello") + PackedRecord("level" + std::string(28, '\xff')) +
+                              PackedRecord(std::string("\0\4\0\3", 4));
 };
 
 TEST_F(VorpaneToolsTest, BuildsAndCleansUp) {
