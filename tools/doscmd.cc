@@ -1,5 +1,6 @@
 #include "tools/doscmd.h"
 
+#include "common/ascii.h"
 #include "common/console.h"
 #include "common/program_run.h"
 #include "tools/command_tail.h"
@@ -7,22 +8,13 @@
 #include "tools/program_lookup.h"
 
 namespace ostrovan::tools {
-namespace {
-
-bool IsDel(std::string_view name) {
-  return name.size() == 3 && (name[0] | 0x20) == 'd' && (name[1] | 0x20) == 'e' &&
-         (name[2] | 0x20) == 'l';
-}
-
-}  // namespace
-
 int RunCommandTail(std::string_view tail) {
   DosCommand command = ParseCommandTail(tail);
   if (!command.valid) {
     ConsoleWriteLine(kDoscmdUsage);
     return 1;
   }
-  if (IsDel(command.name)) return DeleteCommand(command.args);
+  if (EqualIgnoringCase(command.name, "del")) return DeleteCommand(command.args);
   std::string path = FindProgram(command.name);
   if (!path.empty()) {
     // The program writes to the same console: what we wrote comes first.
