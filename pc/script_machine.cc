@@ -63,7 +63,8 @@ void ScriptMachine::TakeShot(const std::string& file) {
 void ScriptMachine::UsedUp(std::string_view partial_line) {
   // What Ctrl-Break does: the keys waiting are gone, "^C" ends the line.
   pending_.clear();
-  WriteText(partial_line);
+  // A line cut short is on the screen already, not yet on standard output.
+  ConsoleWrite(partial_line);
   WriteText("^C\n");
   ConsoleFlush();
   throw ProgramStop{255};
@@ -103,6 +104,8 @@ std::uint8_t ScriptMachine::NextCharacter(std::string_view partial_line) {
 std::uint8_t ScriptMachine::ReadKey() { return NextCharacter(); }
 
 std::string ScriptMachine::ReadLine(std::size_t max) {
+  // The keys a line takes are the window's: so a script means the same on
+  // both, and a name never holds a control character.
   std::string line;
   for (;;) {
     std::uint8_t c = NextCharacter(line);
@@ -110,14 +113,21 @@ std::string ScriptMachine::ReadLine(std::size_t max) {
     if (c == 0) {
       NextCharacter(line);  // an extended key has no place in a line
     } else if (c == '\b') {
-      if (!line.empty()) line.pop_back();
-    } else if (line.size() < max) {
+      if (!line.empty()) {
+        line.pop_back();
+        text_.RubOut();
+      }
+    } else if (c == 27) {
+      for (; !line.empty(); line.pop_back()) text_.RubOut();
+    } else if (c >= 0x20 && c != 0x7F && line.size() < max) {
       line += char(c);
+      // On the screen as it is typed, so that a shot taken midway shows it.
+      text_.Write(line.substr(line.size() - 1));
     }
   }
-  // Shown as a terminal shows a line once Enter is pressed.
-  WriteText(line);
-  WriteText("\n");
+  text_.Write("\n");
+  // Standard output shows the line as a terminal does once Enter is pressed.
+  ConsoleWrite(line + "\n");
   return line;
 }
 

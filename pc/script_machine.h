@@ -8,6 +8,10 @@
 // Asked whether a key is waiting, the machine takes a `mouse` step that comes
 // next and answers no, so every mouse step is seen by at least one mouse read.
 // Input asked for when the script is used up is Ctrl-Break.
+//
+// A line is read with the window's keys (printable characters, Backspace, Esc
+// to wipe it); it shows on the text screen as it is typed and reaches
+// standard output once Enter ends it.
 #pragma once
 
 #include <deque>

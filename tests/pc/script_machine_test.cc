@@ -90,6 +90,25 @@ TEST_F(ScriptMachineTest, ReadLineEditsAndEchoes) {
   EXPECT_TRUE(text.starts_with("> abc\ny\n1234\n"));
 }
 
+// A line being typed shows on the screen key by key, as the window shows it,
+// and takes the same keys: printable ones, Backspace, and Esc, which wipes
+// what was typed; other control characters are not part of a name.
+TEST_F(ScriptMachineTest, LineBeingTypedShowsOnTheScreen) {
+  auto m = Machine(
+      "key a\nkey b\nkey c\nkey Backspace\nshot @typed.txt\n"
+      "key Tab\nkey code 26\nkey code 127\nkey d\nkey Esc\nshot @wiped.txt\n"
+      "key x\nkey code 7\nkey \xe9\nkey Enter\nshot @done.txt\nkey q\n");
+  ::testing::internal::CaptureStdout();
+  m->WriteText("> ");
+  EXPECT_EQ(m->ReadLine(255), "x\xe9");
+  EXPECT_EQ(m->ReadKey(), 'q');
+  // standard output gets the line once, when Enter ends it
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "> x\xe9\n");
+  EXPECT_EQ(ReadFile(dir / "typed.txt"), "> ab\n" + std::string(24, '\n'));
+  EXPECT_EQ(ReadFile(dir / "wiped.txt"), ">\n" + std::string(24, '\n'));
+  EXPECT_EQ(ReadFile(dir / "done.txt"), "> x\xe9\n" + std::string(24, '\n'));
+}
+
 TEST_F(ScriptMachineTest, UsedUpScriptIsCtrlBreak) {
   auto m = Machine("key a\n");
   EXPECT_EQ(m->ReadKey(), 'a');
