@@ -59,6 +59,7 @@ Resolved Resolve(std::string_view dos_name, bool for_create) {
   }
   Resolved r;
   if (!dos_name.empty() && IsSeparator(dos_name[0])) r.path = "/";
+  const bool trailing_separator = !parts.empty() && IsSeparator(dos_name.back());
   if (parts.empty()) {
     if (r.path.empty()) r.error = kFileNotFound;
     return r;
@@ -77,11 +78,13 @@ Resolved Resolve(std::string_view dos_name, bool for_create) {
       r.path = Join(r.path, found);
     } else {
       r.path = exact;
-      if (!last) r.error = kPathNotFound;
+      if (!last || trailing_separator) r.error = kPathNotFound;
       else if (!for_create) r.error = kFileNotFound;
       return r;
     }
   }
+  // "NAME\" names a directory: for a file it is a path that does not exist.
+  if (trailing_separator && !IsDirectory(r.path)) r.error = kPathNotFound;
   return r;
 }
 

@@ -41,6 +41,9 @@ TEST_F(HostFs, ResolvesIgnoringCaseAndBothSeparators) {
       {"LEVELS\\MISSING", "Levels/MISSING", kFileNotFound},
       {"NOWHERE\\TITLE.9XZ", "NOWHERE", kPathNotFound},
       {"LEVELS\\TITLE.9XZ\\X", "Levels/title.9xz", kPathNotFound},
+      // A name that ends in a separator names a directory.
+      {"LEVELS\\TITLE.9XZ\\", "Levels/title.9xz", kPathNotFound},
+      {"levels/", "Levels", 0},
   };
   for (const auto& c : cases) {
     Resolved r = Resolve(c.name);
@@ -65,6 +68,8 @@ TEST_F(HostFs, CreatingAnExistingNameIgnoringCaseWritesThatFile) {
   Resolved fresh = Resolve("New.TXT", /*for_create=*/true);
   EXPECT_EQ(fresh.error, 0);
   EXPECT_EQ(fresh.path, "New.TXT");
+  EXPECT_EQ(Resolve("New.TXT/", /*for_create=*/true).error, kPathNotFound);
+  EXPECT_EQ(Resolve("filelist.$$$\\", /*for_create=*/true).error, kPathNotFound);
 }
 
 TEST_F(HostFs, OpenFailuresGiveDosErrorNumbers) {
