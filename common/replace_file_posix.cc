@@ -2,8 +2,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "common/dos_error.h"
@@ -21,55 +24,110 @@ int OpenForWrite(const std::string& path, int flags) {
   return fd;
 }
 
-// A device or a pipe holds no file to keep: its bytes go straight to it.
-int WriteInPlace(const std::string& path, std::span<const std::uint8_t> bytes) {
-  int fd = OpenForWrite(path, O_TRUNC);
-  if (fd < 0) return ErrorFromErrno(errno);
-  int err = Write(fd, bytes.data(), bytes.size());
-  int close_err = Close(fd);
-  return err ? err : close_err;
-}
-
 }  // namespace
 
-int ReplaceFile(std::string_view dos_name, std::span<const std::uint8_t> bytes) {
+FileReplacement::~FileReplacement() {
+  if (!committed_) Abandon();
+}
+
+int FileReplacement::Begin(std::string_view dos_name, std::string_view stem) {
   if (dos_name.empty()) return kFileNotFound;
   Resolved r = Resolve(dos_name, /*for_create=*/true);
   if (r.error) return r.error;
-  std::string target = r.path;
+  target_ = r.path;
+  buf_ = std::make_unique<std::uint8_t[]>(kBufferSize);
 
   struct stat old;
-  bool exists = stat(target.c_str(), &old) == 0;
-  if (exists) {
+  if (stat(target_.c_str(), &old) == 0) {
     if (S_ISDIR(old.st_mode)) return kAccessDenied;
-    if (!S_ISREG(old.st_mode)) return WriteInPlace(target, bytes);
+    if (!S_ISREG(old.st_mode)) {
+      // A device or a pipe holds no file to keep: its bytes go straight to it.
+      in_place_ = true;
+      fd_ = OpenForWrite(target_, O_TRUNC);
+      return fd_ < 0 ? ErrorFromErrno(errno) : kNoError;
+    }
     // The read-only attribute holds for root as well.
     if ((old.st_mode & 0222) == 0) return kAccessDenied;
+    keep_mode_ = true;
+    mode_ = old.st_mode & 07777;
     // A symbolic link stays one: what it points to is replaced.
-    if (char* real = realpath(target.c_str(), nullptr)) {
-      target = real;
+    if (char* real = realpath(target_.c_str(), nullptr)) {
+      target_ = real;
       std::free(real);
     }
   }
 
-  std::string dir = target.substr(0, target.rfind('/') + 1);
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; fd < 0; ++attempt) {
-    temp = dir + "~sv" + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".$$$";
-    fd = OpenForWrite(temp, O_CREAT | O_EXCL);
-    if (fd < 0 && (errno != EEXIST || attempt == 100)) return ErrorFromErrno(errno);
+  std::string dir = target_.substr(0, target_.rfind('/') + 1);
+  for (int attempt = 0; fd_ < 0; ++attempt) {
+    std::string name = std::string(stem) + (attempt ? "-" + std::to_string(attempt) : "") + ".$$$";
+    temp_path_ = dir + name;
+    // A name that exists in any spelling belongs to someone else.
+    if (Resolve(temp_path_).error == 0) continue;
+    fd_ = OpenForWrite(temp_path_, O_CREAT | O_EXCL);
+    if (fd_ < 0 && (errno != EEXIST || attempt >= 1000)) {
+      int err = ErrorFromErrno(errno);
+      temp_path_.clear();
+      return err;
+    }
   }
+  return kNoError;
+}
 
-  int err = Write(fd, bytes.data(), bytes.size());
-  if (!err && exists && fchmod(fd, old.st_mode & 07777) != 0) err = ErrorFromErrno(errno);
-  // Some file systems report a full disk only when the data is flushed.
-  if (!err && fsync(fd) != 0) err = ErrorFromErrno(errno);
-  int close_err = Close(fd);
-  if (!err) err = close_err;
-  if (!err && rename(temp.c_str(), target.c_str()) != 0) err = ErrorFromErrno(errno);
-  if (err) unlink(temp.c_str());
-  return err;
+void FileReplacement::FlushBuffer() {
+  if (len_ > 0 && error_ == 0 && fd_ >= 0) error_ = host::Write(fd_, buf_.get(), len_);
+  len_ = 0;
+}
+
+void FileReplacement::Write(std::span<const std::uint8_t> bytes) {
+  size_ += std::int64_t(bytes.size());
+  while (!bytes.empty()) {
+    if (len_ == kBufferSize) FlushBuffer();
+    std::size_t take = std::min(bytes.size(), kBufferSize - len_);
+    std::memcpy(buf_.get() + len_, bytes.data(), take);
+    len_ += take;
+    bytes = bytes.subspan(take);
+  }
+}
+
+int FileReplacement::Sync() {
+  FlushBuffer();
+  if (error_ == 0 && !in_place_ && fsync(fd_) != 0) error_ = ErrorFromErrno(errno);
+  return error_;
+}
+
+int FileReplacement::Commit() {
+  FlushBuffer();
+  if (error_ == 0 && keep_mode_ && fchmod(fd_, mode_) != 0) error_ = ErrorFromErrno(errno);
+  int fd = fd_;
+  fd_ = -1;
+  if (int err = host::Close(fd); err && error_ == 0) error_ = err;
+  if (error_ == 0 && !in_place_ && rename(temp_path_.c_str(), target_.c_str()) != 0)
+    error_ = ErrorFromErrno(errno);
+  if (error_) {
+    Abandon();
+    return error_;
+  }
+  committed_ = true;
+  return kNoError;
+}
+
+void FileReplacement::Abandon() {
+  if (fd_ >= 0) host::Close(fd_);
+  fd_ = -1;
+  if (!temp_path_.empty()) unlink(temp_path_.c_str());
+  temp_path_.clear();
+}
+
+bool FileReplacement::IsNewFile(std::string_view dos_name) const {
+  return !temp_path_.empty() && SameFile(dos_name, temp_path_);
+}
+
+int ReplaceFile(std::string_view dos_name, std::span<const std::uint8_t> bytes) {
+  FileReplacement file;
+  if (int err = file.Begin(dos_name, "~sv" + std::to_string(getpid()))) return err;
+  file.Write(bytes);
+  if (int err = file.Sync()) return err;
+  return file.Commit();
 }
 
 }  // namespace ostrovan::host

@@ -8,7 +8,7 @@
 #include "common/dos_error.h"
 #include "common/host_fs.h"
 #include "common/text_file.h"
-#include "tools/packed_world_writer.h"
+#include "common/replace_file.h"
 
 namespace ostrovan::tools {
 namespace {
@@ -22,10 +22,10 @@ std::string Cannot(std::string_view what, std::string_view name, int error) {
 }
 
 // Appends one file as a record. Returns "" or the reason it failed.
-std::string AppendRecord(std::string_view name, PackedWorldWriter& out, std::uint8_t* buffer) {
+std::string AppendRecord(std::string_view name, host::FileReplacement& out, std::uint8_t* buffer) {
   // Packing the half-written world into itself would report a missing file
   // as packed.
-  if (out.IsTemporary(name)) return Cannot("read", name, kFileNotFound);
+  if (out.IsNewFile(name)) return Cannot("read", name, kFileNotFound);
   host::Opened in = host::Open(name, host::OpenMode::kRead);
   if (in.error) return Cannot("read", name, in.error);
   std::int64_t size = host::Size(in.fd);
@@ -36,8 +36,8 @@ std::string AppendRecord(std::string_view name, PackedWorldWriter& out, std::uin
     failure = std::string(name) + " is " + std::to_string(size) + " bytes, more than " +
               std::to_string(kMaxPackedFileSize);
   } else {
-    out.PutByte(std::uint8_t(size >> 8));
-    out.PutByte(std::uint8_t(size & 0xFF));
+    const std::uint8_t length[2] = {std::uint8_t(size >> 8), std::uint8_t(size & 0xFF)};
+    out.Write(length);
     // Exactly the length just written: a file that grows meanwhile is cut
     // there, one that shrinks is a failure, so the record stays whole.
     std::int64_t left = size;
@@ -46,10 +46,12 @@ std::string AppendRecord(std::string_view name, PackedWorldWriter& out, std::uin
       std::size_t want = std::size_t(std::min<std::int64_t>(left, std::int64_t(kReadBuffer)));
       if (int err = host::Read(in.fd, buffer, want, got)) failure = Cannot("read", name, err);
       else if (got == 0) failure = Cannot("read", name, kReadPastEnd);
-      out.Put(std::span<const std::uint8_t>(buffer, got));
+      out.Write(std::span<const std::uint8_t>(buffer, got));
       left -= std::int64_t(got);
     }
-    if (size % 2 == 1) out.PutByte(0);
+    // Every record starts at an even offset, for the 68000.
+    static constexpr std::uint8_t kPad[1] = {0};
+    if (size % 2 == 1) out.Write(kPad);
   }
   host::Close(in.fd);
   return failure;
@@ -81,8 +83,8 @@ PackResult PackFiles(std::string_view list_name, std::string_view out_name) {
   if (probe.error) return Fail(Cannot("read list", list_name, probe.error));
   host::Close(probe.fd);
 
-  PackedWorldWriter out;
-  if (int err = out.Begin(out_name)) return Fail(Cannot("write", out_name, err));
+  host::FileReplacement out;
+  if (int err = out.Begin(out_name, "squish92")) return Fail(Cannot("write", out_name, err));
 
   auto buffer = std::make_unique<std::uint8_t[]>(kReadBuffer);
   PackResult result;

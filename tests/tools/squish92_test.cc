@@ -181,6 +181,29 @@ TEST_F(Squish92Test, FailuresLeaveNoPackedFile) {
   }
 }
 
+// A device holds no file to keep: the world is written into it, and the name
+// stays what it was (a rename would put a plain file in its place). A link to
+// a file stays a link; the file it points to gets the world.
+TEST_F(Squish92Test, OutThatIsADeviceOrALinkKeepsWhatItIs) {
+  WriteFile(dir / "a", "abc");
+  WriteFile(dir / "list", "a\r\n");
+  fs::create_symlink("/dev/null", dir / "NUL");
+  WriteFile(dir / "real.$$$", "old");
+  fs::create_symlink("real.$$$", dir / "W.$$$");
+  RunResult to_device = Pack("list", "NUL");
+  EXPECT_EQ(to_device.status, 0) << to_device.err;
+  EXPECT_TRUE(fs::is_symlink(dir / "NUL"));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  RunResult to_link = Pack("list", "W.$$$");
+  EXPECT_EQ(to_link.status, 0) << to_link.err;
+  EXPECT_TRUE(fs::is_symlink(dir / "W.$$$"));
+  EXPECT_EQ(ReadFile(dir / "real.$$$"), PackedRecord("abc"));
+  std::vector<std::string> names;
+  for (auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"NUL", "W.$$$", "a", "list", "real.$$$"}));
+}
+
 TEST_F(Squish92Test, ADiskThatFillsUpLeavesTheOldWorldAndNoTemporary) {
   SmallDisk disk(dir / "disk", 256 * 1024);
   if (!disk.Mounted()) GTEST_SKIP() << "no small file system can be mounted here";
