@@ -3,11 +3,10 @@
 #include <charconv>
 
 #include "common/ascii.h"
+#include "common/words.h"
 
 namespace ostrovan::pc {
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view TrimEnd(std::string_view s) {
   while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
@@ -19,18 +18,6 @@ std::optional<int> Number(std::string_view s, int low, int high) {
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (ec != std::errc() || end != s.data() + s.size() || value < low || value > high) return {};
   return value;
-}
-
-std::vector<std::string_view> Words(std::string_view s) {
-  std::vector<std::string_view> words;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    while (i < s.size() && IsBlank(s[i])) ++i;
-    std::size_t start = i;
-    while (i < s.size() && !IsBlank(s[i])) ++i;
-    if (i > start) words.push_back(s.substr(start, i - start));
-  }
-  return words;
 }
 
 struct NamedKey {
@@ -60,7 +47,7 @@ std::optional<std::string> KeyCharacters(std::string_view key) {
   if (key.size() == 1) return std::string(key);
   for (const NamedKey& k : kNamedKeys)
     if (EqualIgnoringCase(key, k.name)) return k.extended ? Extended(k.code) : std::string(1, char(k.code));
-  auto words = Words(key);
+  auto words = SplitAtBlanks(key);
   if (words.size() == 2) {
     auto n = Number(words[1], 0, 255);
     if (n && EqualIgnoringCase(words[0], "code")) return std::string(1, char(*n));
@@ -99,7 +86,7 @@ ParsedScript ParseScript(std::string_view text) {
       }
       step.keys = *keys;
     } else if (command == "mouse") {
-      auto words = Words(argument);
+      auto words = SplitAtBlanks(argument);
       std::optional<int> x, y, b;
       if (words.size() == 3) {
         x = Number(words[0], 0, 65535);

@@ -3,12 +3,9 @@
 #include <iterator>
 #include <utility>
 
+#include "common/words.h"
+
 namespace ostrovan::tools {
-namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-}  // namespace
 
 std::string JoinArguments(const std::vector<std::string>& args) {
   std::string tail;
@@ -21,13 +18,7 @@ std::string JoinArguments(const std::vector<std::string>& args) {
 
 std::vector<std::string> SplitWords(std::string_view text) {
   std::vector<std::string> words;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && IsBlank(text[i])) ++i;
-    std::size_t start = i;
-    while (i < text.size() && !IsBlank(text[i])) ++i;
-    if (i > start) words.emplace_back(text.substr(start, i - start));
-  }
+  for (std::string_view word : SplitAtBlanks(text)) words.emplace_back(word);
   return words;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/console.h"
 #include "common/names.h"
+#include "common/words.h"
 #include "world/file_list.h"
 #include "world/finish_run.h"
 #include "world/script_reader.h"
@@ -14,15 +15,8 @@ namespace ostrovan::world {
 
 std::vector<std::string> SplitParameters(const std::vector<std::string>& args) {
   std::vector<std::string> words;
-  for (const std::string& arg : args) {
-    std::size_t i = 0;
-    while (i < arg.size()) {
-      while (i < arg.size() && (arg[i] == ' ' || arg[i] == '\t')) ++i;
-      std::size_t start = i;
-      while (i < arg.size() && arg[i] != ' ' && arg[i] != '\t') ++i;
-      if (i > start) words.push_back(arg.substr(start, i - start));
-    }
-  }
+  for (const std::string& arg : args)
+    for (std::string_view word : SplitAtBlanks(arg)) words.emplace_back(word);
   return words;
 }
 
