@@ -19,14 +19,14 @@ void ReportFailedRun(WorldDescription& world, const std::string& step, int statu
 
 }  // namespace
 
-int RunThroughInterpreter(WorldDescription& world, std::string_view command) {
+host::ProgramRun RunThroughInterpreter(WorldDescription& world, std::string_view command) {
   std::string tail = "/C " + std::string(command);
   if (tail.size() > CommandTailLength) tail.resize(CommandTailLength);
   std::string interpreter = host::GetEnvironment("COMSPEC");
   if (interpreter.size() > ComspecLength) interpreter.resize(ComspecLength);
   host::ProgramRun run = host::RunProgramFile(interpreter, {tail}, host::Search::kPathWhenBare);
   world.DosError = std::int16_t(run.error);
-  return run.status;
+  return run;
 }
 
 void RunToolChain(WorldDescription& world) {
@@ -34,8 +34,9 @@ void RunToolChain(WorldDescription& world) {
 
   // The outside programs answer Ctrl-Break themselves while they run.
   SetBreakHandlingAside();
-  const int packer = RunThroughInterpreter(world, world.WorkLine);
-  const int build = RunThroughInterpreter(world, world.ShellName.Str() + " " + world.BaseName.Str());
+  const host::ProgramRun packer = RunThroughInterpreter(world, world.WorkLine);
+  const host::ProgramRun build =
+      RunThroughInterpreter(world, world.ShellName.Str() + " " + world.BaseName.Str());
   // A delete that finds nothing is no failure of the build: their statuses
   // are not looked at.
   if (world.DeleteTemps) {
@@ -50,8 +51,12 @@ void RunToolChain(WorldDescription& world) {
                      IntToStr(world.DosError).Str());
     world.ToolChainFailed = true;
   }
-  ReportFailedRun(world, "Packer " + world.PackerCommand.Str(), packer);
-  ReportFailedRun(world, "Build command " + world.ShellName.Str(), build);
+  // Only the last start is reported, as DosError always was; but a packer or
+  // build command that never started built nothing, even when a later
+  // clean-up start went through.
+  if (packer.error != 0 || build.error != 0) world.ToolChainFailed = true;
+  ReportFailedRun(world, "Packer " + world.PackerCommand.Str(), packer.status);
+  ReportFailedRun(world, "Build command " + world.ShellName.Str(), build.status);
 }
 
 }  // namespace ostrovan::world
