@@ -16,16 +16,7 @@ namespace fs = std::filesystem;
 using testing::TempDir;
 using testing::WriteFile;
 
-class HostFs : public ::testing::Test {
- protected:
-  void SetUp() override {
-    old_ = fs::current_path();
-    fs::current_path(dir_.path());
-  }
-  void TearDown() override { fs::current_path(old_); }
-  TempDir dir_;
-  fs::path old_;
-};
+using HostFs = testing::InTempDirTest;
 
 TEST_F(HostFs, ResolvesIgnoringCaseAndBothSeparators) {
   fs::create_directory("Levels");

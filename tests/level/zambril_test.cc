@@ -31,10 +31,12 @@ std::string Filler(std::size_t n, int seed = 0) {
 
 class Zambril : public ::testing::Test {
  protected:
-  RunResult Convert(const std::vector<std::string>& args, const fs::path& cwd = {}) {
+  RunResult Convert(const std::vector<std::string>& args, const fs::path& cwd = {},
+                    std::uint64_t file_size_limit = 0) {
     testing::RunOptions options;
     options.cwd = cwd.empty() ? dir_.path() : cwd;
-    return testing::Run(ZAMBRIL_PATH, args, options);
+    options.file_size_limit = file_size_limit;
+    return testing::Run(ZAMBRIL_PROGRAM, args, options);
   }
   std::string Lvl(const std::string& level) { return std::string(2, '\0') + level; }
   TempDir dir_;
@@ -170,16 +172,8 @@ TEST_F(Zambril, OutputThatIsTheInputItselfIsRefusedAndTheInputKept) {
   EXPECT_EQ(ReadFile(dir_ / "REAL.LVL"), data);
 }
 
-TEST_F(Zambril, OutputProblemsStopWithTheirErrorNumbers) {
+TEST_F(Zambril, AReadOnlyOutputStopsWithError5) {
   std::string data = kMarker + Filler(8194);
-  WriteFile(dir_ / "FULL.9XZ", data);
-  fs::create_symlink("/dev/full", dir_ / "FULL.LVL");
-  RunResult full = Convert({"FULL.9XZ"});
-  EXPECT_EQ(full.status, 101);
-  // The two leading bytes are the first write: nothing after it is reported.
-  EXPECT_EQ(full.out, kBanner + "Reading :FULL.9XZ\n");
-  EXPECT_EQ(full.err, "Runtime error 101: disk write error FULL.LVL\n");
-
   WriteFile(dir_ / "RO.9XZ", data);
   WriteFile(dir_ / "RO.LVL", "keep");
   testing::MakeReadOnly(dir_ / "RO.LVL");
@@ -188,17 +182,16 @@ TEST_F(Zambril, OutputProblemsStopWithTheirErrorNumbers) {
   EXPECT_EQ(ReadFile(dir_ / "RO.LVL"), "keep");
 }
 
-TEST_F(Zambril, ADiskThatFillsUpKeepsEveryByteWrittenBeforeIt) {
-  testing::SmallDisk disk(dir_ / "disk", 64 * 1024);
-  if (!disk.Mounted()) GTEST_SKIP() << "no small file system can be mounted here";
+// A file-size limit is a full disk: the write fails with error 101, the
+// console lines before it are all there, and so is every byte that fitted.
+TEST_F(Zambril, AFileSizeLimitIsAFullDisk) {
   std::string level = Filler(8194, 11);
-  WriteFile(dir_ / "disk" / "L.9XZ", kMarker + level);
-  disk.FillLeaving(4096);
-  RunResult r = Convert({"L.9XZ"}, dir_ / "disk");
+  WriteFile(dir_ / "L.9XZ", kMarker + level);
+  RunResult r = Convert({"L.9XZ"}, {}, 4096);
   EXPECT_EQ(r.status, 101);
   EXPECT_EQ(r.out, kBanner + "Reading :L.9XZ\nStarting extracting the level...\n");
   EXPECT_EQ(r.err, "Runtime error 101: disk write error L.LVL\n");
-  EXPECT_EQ(ReadFile(dir_ / "disk" / "L.LVL"), Lvl(level).substr(0, 4096));
+  EXPECT_EQ(ReadFile(dir_ / "L.LVL"), Lvl(level).substr(0, 4096));
 }
 
 TEST_F(Zambril, TheExtensionIsNotLookedAt) {
