@@ -35,46 +35,50 @@ TEST(ConvertLevel, ReadsTheInputFoundIgnoringCaseAndWritesTheLevel) {
   testing::Outcome o = Convert(disk, "LEVELS\\TITLE.9XZ");
   EXPECT_EQ(o.status, 0) << o.err;
   EXPECT_EQ(disk.File("LEVELS\\TITLE.LVL"), std::string(2, '\0') + level);
-  EXPECT_EQ(disk.created, std::vector<std::string>{"Levels/TITLE.LVL"});
+  // Written under a name of its own, then put in place.
+  EXPECT_EQ(disk.created, std::vector<std::string>{"Levels/ZAMBRIL.$$$"});
+  EXPECT_EQ(disk.Names(), (std::vector<std::string>{"Levels/", "Levels/TITLE.LVL", "Levels/title.9xz"}));
 }
 
-// Whatever stops the output, the bytes before it are on the disk and the
-// console shows no step after it.
-TEST(ConvertLevel, AFailingOutputStopsWithItsErrorAndKeepsWhatWasWritten) {
-  const std::string level = testing::Bytes(7, LevelLength);
-  const std::string lvl = std::string(2, '\0') + level;
-  const std::string started = kBanner + "Reading :L.9XZ\nStarting extracting the level...\n";
+// Whatever stops the output, the .LVL is written beside the old one, which
+// stays as it was; nothing half-written is left; the console shows no step
+// after the failure.
+TEST(ConvertLevel, AFailingOutputStopsWithItsErrorAndLeavesTheOldLvl) {
+  const std::string reading = kBanner + "Reading :L.9XZ\n";
+  const std::string started = reading + "Starting extracting the level...\n";
   struct Case {
     const char* what;
     std::function<void(VirtualDisk&)> fault;
     int status;
     std::string out;
-    std::string kept;  // the .LVL's bytes afterwards; "-" for no file
   } cases[] = {
-      {"full at the first write", [](VirtualDisk& d) { d.FailWrite(1, 101); }, 101,
-       kBanner + "Reading :L.9XZ\n", ""},
-      {"write-protected", [](VirtualDisk& d) { d.FailWrite(1, 150); }, 150,
-       kBanner + "Reading :L.9XZ\n", ""},
-      {"fills up in the level", [](VirtualDisk& d) { d.SetFreeSpace(4096); }, 101, started,
-       lvl.substr(0, 4096)},
-      {"a file-size limit", [](VirtualDisk& d) { d.SetFileSizeLimit(1000); }, 101, started,
-       lvl.substr(0, 1000)},
-      {"creation refused", [](VirtualDisk& d) { d.RefuseCreate("L.LVL", 5); }, 5,
-       kBanner + "Reading :L.9XZ\n", "-"},
+      {"full at the first write", [](VirtualDisk& d) { d.FailWrite(1, 101); }, 101, reading},
+      {"write-protected", [](VirtualDisk& d) { d.FailWrite(1, 150); }, 150, reading},
+      {"fills up in the level", [](VirtualDisk& d) { d.SetFreeSpace(4096); }, 101, started},
+      {"a file-size limit", [](VirtualDisk& d) { d.SetFileSizeLimit(1000); }, 101, started},
+      {"creation refused", [](VirtualDisk& d) { d.RefuseCreate("L.LVL", 5); }, 5, reading},
   };
+  const std::string input = kMarker + testing::Bytes(7, LevelLength);
+  const std::string old = "an earlier level";
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    VirtualDisk disk;
-    disk.AddFile("L.9XZ", kMarker + level);
-    c.fault(disk);
-    testing::Outcome o = Convert(disk, "L.9XZ");
-    EXPECT_EQ(o.status, c.status);
-    EXPECT_EQ(o.out, c.out);
-    EXPECT_EQ(o.err, "Runtime error " + std::to_string(c.status) + ": " +
-                         std::string(DescribeError(c.status)) + " L.LVL\n");
-    if (c.kept == "-") EXPECT_FALSE(disk.Has("L.LVL"));
-    else EXPECT_EQ(disk.File("L.LVL"), c.kept);
-    EXPECT_EQ(disk.File("L.9XZ"), kMarker + level);
+    for (bool had_old : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (had_old ? " over an old .LVL" : ""));
+      VirtualDisk disk;
+      disk.AddFile("L.9XZ", input);
+      if (had_old) disk.AddFile("L.LVL", old);
+      const auto before = disk.Names();
+      c.fault(disk);
+      testing::Outcome o = Convert(disk, "L.9XZ");
+      EXPECT_EQ(o.status, c.status);
+      EXPECT_EQ(o.out, c.out);
+      EXPECT_EQ(o.err, "Runtime error " + std::to_string(c.status) + ": " +
+                           std::string(DescribeError(c.status)) + " L.LVL\n");
+      EXPECT_EQ(disk.Names(), before);
+      if (had_old) {
+        EXPECT_EQ(disk.File("L.LVL"), old);
+      }
+      EXPECT_EQ(disk.File("L.9XZ"), input);
+    }
   }
 }
 

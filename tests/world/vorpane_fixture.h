@@ -37,6 +37,7 @@ class VorpaneTest : public ::testing::Test {
     options.file_size_limit = file_size_limit;
     options.cwd = work_;
     options.env.push_back({"RECORDER_LOG", log_.string()});
+    if (!recorder_status_.empty()) options.env.push_back({"RECORDER_STATUS", recorder_status_});
     if (comspec) options.env.push_back({"COMSPEC", comspec});
     else options.unset_env.push_back("COMSPEC");
     return testing::Run(VORPANE_PROGRAM, args, options);
@@ -54,6 +55,9 @@ class VorpaneTest : public ::testing::Test {
   std::vector<Call> Calls();
   // The one argument of every call.
   std::vector<std::string> Tails();
+
+  // The recorder's exit status for each call in turn (see recorder.cc).
+  std::string recorder_status_;
 
   testing::TempDir root_;
   std::filesystem::path work_ = root_ / "w";
