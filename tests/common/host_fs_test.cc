@@ -98,6 +98,27 @@ TEST_F(HostFs, FullDiskIsError101) {
   Close(o.fd);
 }
 
+// The host copies inside itself where it can; when its disk fills up midway,
+// the copy holds every byte that fitted, as one through a buffer does.
+TEST_F(HostFs, ACopyOntoADiskThatFillsUpKeepsWhatFitted) {
+  testing::SmallDisk disk(dir_ / "disk", 512 * 1024);
+  if (!disk.Mounted()) GTEST_SKIP() << "mounting a small file system needs root";
+  const std::string data = testing::Bytes(7, 300 * 1024);
+  WriteFile("disk/big", data);  // on the same disk, which alone copies inside itself
+  disk.FillLeaving(160 * 1024);
+  Opened in = Open("disk/big", OpenMode::kRead), out = Open("disk/COPY", OpenMode::kCreate);
+  ASSERT_EQ(in.error, 0);
+  ASSERT_EQ(out.error, 0);
+  std::uint64_t total = 0, copied = 0;
+  int error = 0;
+  while ((error = CopyRange(in.fd, out.fd, data.size(), copied)) == 0 && copied > 0) total += copied;
+  EXPECT_EQ(error, kDiskWriteError);
+  EXPECT_EQ(total, 160u * 1024);
+  Close(in.fd);
+  Close(out.fd);
+  EXPECT_EQ(testing::ReadFile(dir_ / "disk" / "COPY"), data.substr(0, 160 * 1024));
+}
+
 TEST_F(HostFs, DeleteLeavesReadOnlyFilesAndDirectories) {
   WriteFile("a.$$$", "");
   WriteFile("ro.$$$", "");
