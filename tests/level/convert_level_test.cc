@@ -7,6 +7,7 @@
 
 #include "common/dos_error.h"
 #include "level/level_converter.h"
+#include "tests/level/level_texts.h"
 #include "tests/support/support.h"
 #include "tests/support/virtual_disk.h"
 
@@ -14,12 +15,6 @@ namespace ostrovan::level {
 namespace {
 
 using testing::VirtualDisk;
-
-const std::string kBanner =
-    "Convert a 92P/9XZ/89Z level-file to LVL File for Ostrovan\n"
-    "Version 1.00 by Korvanek\n"
-    "\n";
-const std::string kMarker(10, '\x98');
 
 testing::Outcome Convert(VirtualDisk& disk, std::string_view name) {
   return testing::RunInProcess([&] {

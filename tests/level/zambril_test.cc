@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/level/level_texts.h"
 #include "tests/support/support.h"
 
 namespace ostrovan::level {
@@ -18,12 +19,6 @@ using testing::ReadFile;
 using testing::RunResult;
 using testing::TempDir;
 using testing::WriteFile;
-
-const std::string kBanner =
-    "Convert a 92P/9XZ/89Z level-file to LVL File for Ostrovan\n"
-    "Version 1.00 by Korvanek\n"
-    "\n";
-const std::string kMarker(10, '\x98');
 
 // Bytes that never hold a run of 0x98, so each test places its markers alone.
 std::string Filler(std::size_t n, int seed = 0) {
