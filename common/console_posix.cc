@@ -6,8 +6,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
+#include "common/break_aside_posix.h"
 #include "common/byte_file.h"
 #include "common/console.h"
 #include "common/dos_error.h"
@@ -16,7 +18,7 @@ namespace ostrovan {
 namespace {
 
 volatile std::sig_atomic_t break_pending = 0;
-struct sigaction saved_int, saved_quit;
+std::optional<host::BreakSetAside> set_aside;
 
 // The waker: the signal handler may only write to a pipe, so a thread reads
 // the pipe and calls the waker outside the handler.
@@ -70,19 +72,17 @@ void InstallBreakHandler() {
   sigaction(SIGINT, &sa, nullptr);
 }
 
-void SetBreakHandlingAside() {
-  ConsoleFlush();
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  sigaction(SIGINT, &ignore, &saved_int);
-  sigaction(SIGQUIT, &ignore, &saved_quit);
+void TreatFileSizeLimitAsFullDisk() {
+  // Ignored, the signal leaves the write to fail with EFBIG: error 101.
+  signal(SIGXFSZ, SIG_IGN);
 }
 
-void TakeBreakHandlingBack() {
-  sigaction(SIGINT, &saved_int, nullptr);
-  sigaction(SIGQUIT, &saved_quit, nullptr);
+void SetBreakHandlingAside() {
+  ConsoleFlush();
+  set_aside.emplace();
 }
+
+void TakeBreakHandlingBack() { set_aside.reset(); }
 
 void RaiseBreak() { break_pending = 1; }
 

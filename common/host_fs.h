@@ -30,6 +30,9 @@ enum class OpenMode { kRead, kReadWrite, kCreate };
 struct Opened {
   int fd = -1;
   int error = 0;
+  // A device (or a pipe) rather than a file on a disk: there is nothing of it
+  // to keep or to replace.
+  bool device = false;
 };
 Opened Open(std::string_view dos_name, OpenMode mode);
 
@@ -63,7 +66,8 @@ Matches MatchFiles(std::string_view dos_dir, std::string_view pattern);
 // The DOS error number for an errno value from an operation on a file.
 int ErrorFromErrno(int err);
 
-// Exposed for the wildcard matcher's tests.
+// True when a name matches a pattern of `*` and `?`, ignoring case; the
+// matcher of MatchFiles, the same on every host (wildcard.cc).
 bool WildcardMatch(std::string_view pattern, std::string_view name);
 
 }  // namespace ostrovan::host

@@ -10,6 +10,7 @@
 #include "common/ascii.h"
 #include "common/dos_error.h"
 #include "common/host_fs.h"
+#include "common/read_only_posix.h"
 
 namespace ostrovan::host {
 namespace {
@@ -125,8 +126,7 @@ Opened Open(std::string_view dos_name, OpenMode mode) {
     o.error = kAccessDenied;
     return o;
   }
-  // The read-only attribute holds for root as well, who would otherwise write.
-  if (exists && mode != OpenMode::kRead && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0) {
+  if (exists && mode != OpenMode::kRead && HasReadOnlyAttribute(st)) {
     o.error = kAccessDenied;
     return o;
   }
@@ -146,10 +146,13 @@ Opened Open(std::string_view dos_name, OpenMode mode) {
     o.error = ErrorFromErrno(err);
     return o;
   }
-  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    close(fd);
-    o.error = kAccessDenied;
-    return o;
+  if (fstat(fd, &st) == 0) {
+    if (S_ISDIR(st.st_mode)) {
+      close(fd);
+      o.error = kAccessDenied;
+      return o;
+    }
+    o.device = !S_ISREG(st.st_mode);
   }
   o.fd = fd;
   return o;
@@ -218,7 +221,7 @@ int Delete(std::string_view dos_name) {
   struct stat st;
   if (lstat(r.path.c_str(), &st) != 0) return ErrorFromErrno(errno);
   if (S_ISDIR(st.st_mode)) return kAccessDenied;
-  if (S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0) return kAccessDenied;
+  if (HasReadOnlyAttribute(st)) return kAccessDenied;
   if (unlink(r.path.c_str()) != 0) return ErrorFromErrno(errno);
   return kNoError;
 }
@@ -229,27 +232,6 @@ bool SameFile(std::string_view a, std::string_view b) {
   struct stat sa, sb;
   if (stat(ra.path.c_str(), &sa) != 0 || stat(rb.path.c_str(), &sb) != 0) return false;
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
-bool WildcardMatch(std::string_view pattern, std::string_view name) {
-  // Iterative matcher with one backtrack point for the last `*` seen.
-  std::size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
-  while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || FoldToLower(pattern[p]) == FoldToLower(name[n]))) {
-      ++p;
-      ++n;
-    } else if (p < pattern.size() && pattern[p] == '*') {
-      star = p++;
-      mark = n;
-    } else if (star != std::string_view::npos) {
-      p = star + 1;
-      n = ++mark;
-    } else {
-      return false;
-    }
-  }
-  while (p < pattern.size() && pattern[p] == '*') ++p;
-  return p == pattern.size();
 }
 
 Matches MatchFiles(std::string_view dos_dir, std::string_view pattern) {

@@ -6,7 +6,6 @@
 
 #include "common/console.h"
 #include "common/dos_error.h"
-#include "common/host_fs.h"
 #include "common/names.h"
 
 namespace ostrovan::level {
@@ -50,11 +49,13 @@ void StopOnFailure(int error, std::string_view name) {
 // Starts the new .LVL beside the old one with its two zero bytes, and hands
 // them to the host at once: a disk that takes nothing is reported before the
 // copy is announced, as every write comes before the next message.
-void CreateLvlFile(LevelConverter& lc, const std::string& output) {
-  StopOnFailure(lc.LvlFile.Begin(output, "ZAMBRIL"), output);
+void CreateLvlFile(Disk& disk, LevelConverter& lc, const std::string& output) {
+  int error = 0;
+  lc.LvlFile = disk.BeginReplacement(output, "ZAMBRIL", error);
+  StopOnFailure(error, output);
   static constexpr std::uint8_t LeadingBytes[2] = {0, 0};
-  lc.LvlFile.Write(LeadingBytes);
-  StopOnFailure(lc.LvlFile.Sync(), output);
+  lc.LvlFile->Write(LeadingBytes);
+  StopOnFailure(lc.LvlFile->Sync(), output);
 }
 
 // Copies the level and puts the new .LVL in place before it is announced.
@@ -65,21 +66,21 @@ void CopyLevel(LevelConverter& lc, const std::string& output) {
   while (left > 0) {
     auto avail = lc.InputFile.Peek();
     if (avail.empty()) {
-      StopOnFailure(lc.LvlFile.Sync(), output);
+      StopOnFailure(lc.LvlFile->Sync(), output);
       RuntimeErrorStop(kReadPastEnd, lc.InputFile.Name());
     }
     std::size_t take = std::min(left, avail.size());
-    lc.LvlFile.Write(avail.first(take));
+    lc.LvlFile->Write(avail.first(take));
     lc.InputFile.Consume(take);
     left -= take;
   }
-  StopOnFailure(lc.LvlFile.Sync(), output);
-  StopOnFailure(lc.LvlFile.Commit(), output);
+  StopOnFailure(lc.LvlFile->Sync(), output);
+  StopOnFailure(lc.LvlFile->Commit(), output);
 }
 
 }  // namespace
 
-int ConvertLevel(LevelConverter& lc, std::string_view parameter) {
+int ConvertLevel(Disk& disk, LevelConverter& lc, std::string_view parameter) {
   ConsoleClearScreen();
   ConsoleWriteLine("Convert a 92P/9XZ/89Z level-file to LVL File for Ostrovan");
   ConsoleWriteLine("Version 1.00 by Korvanek");
@@ -94,7 +95,7 @@ int ConvertLevel(LevelConverter& lc, std::string_view parameter) {
   std::string output = LvlFileName(lc.InputName);
   lc.InputFile.OpenReadWrite(lc.InputName);
   // Creating the output first would empty an input that it names (X.LVL).
-  if (host::SameFile(lc.InputName, output)) {
+  if (disk.SameFile(lc.InputName, output)) {
     ConsoleWriteLine("The LVL-File " + output + " would be the input itself");
     ConsoleWriteLine("Aborted");
     lc.InputFile.Close();
@@ -109,7 +110,7 @@ int ConvertLevel(LevelConverter& lc, std::string_view parameter) {
     lc.InputFile.Close();
     return 1;
   }
-  CreateLvlFile(lc, output);
+  CreateLvlFile(disk, lc, output);
   ConsoleWriteLine("Starting extracting the level...");
   CopyLevel(lc, output);
   ConsoleWriteLine("LVL-File generated !");

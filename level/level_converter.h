@@ -4,11 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 
 #include "common/byte_file.h"
-#include "common/replace_file.h"
+#include "common/disk.h"
 #include "common/text.h"
 
 namespace ostrovan::level {
@@ -18,11 +19,14 @@ inline constexpr int MarkerLength = 10;
 inline constexpr int LevelLength = 8194;
 
 struct LevelConverter {
+  // Its input is on `disk`.
+  explicit LevelConverter(Disk& disk) : InputFile(disk) {}
+
   ShortString InputName;
   ByteFile InputFile;
   // Written beside an earlier .LVL of that name, which it replaces only once
   // the level is complete: a conversion that fails leaves that file as it was.
-  host::FileReplacement LvlFile;
+  std::unique_ptr<Replacement> LvlFile;
   std::int16_t MarkerRun = 0;
 };
 
@@ -38,10 +42,10 @@ std::size_t ScanForMarker(std::span<const std::uint8_t> bytes, std::int16_t& run
 // False when the file ends first.
 bool FindMarker(LevelConverter& lc);
 
-// The whole run from the banner to the exit status: 0 after the usage line
-// and when the level was written, 1 when there is no marker or the output
-// would be the input. `parameter` is the first command-line parameter, empty
-// when none was given.
-int ConvertLevel(LevelConverter& lc, std::string_view parameter);
+// The whole run from the banner to the exit status, on `disk`: 0 after the
+// usage line and when the level was written, 1 when there is no marker or the
+// output would be the input. `parameter` is the first command-line parameter,
+// empty when none was given.
+int ConvertLevel(Disk& disk, LevelConverter& lc, std::string_view parameter);
 
 }  // namespace ostrovan::level

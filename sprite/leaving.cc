@@ -19,7 +19,7 @@ namespace {
 int KeepBackupOnce(EditorState& ed, std::string& failed) {
   if (ed.BackupKept) return 0;
   failed = ed.FileName.Str() + ".bak";
-  int error = host::KeepBackup(ed.FileName, failed);
+  int error = KeepBackup(*ed.GraphDisk, ed.FileName, failed);
   ed.BackupKept = error == 0;
   return error;
 }
@@ -31,7 +31,7 @@ bool SaveGraphs(EditorState& ed, pc::Machine& m) {
   int error = KeepBackupOnce(ed, failed);
   if (error == 0) {
     failed = ed.FileName.Str();
-    error = SaveGraphFile(ed, ed.FileName);
+    error = SaveGraphFile(*ed.GraphDisk, ed, ed.FileName);
   }
   if (error == 0) {
     CopyPictures(ed, ed.SavedPictures);

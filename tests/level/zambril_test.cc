@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/level/level_texts.h"
 #include "tests/support/support.h"
 
 namespace ostrovan::level {
@@ -19,12 +20,6 @@ using testing::RunResult;
 using testing::TempDir;
 using testing::WriteFile;
 
-const std::string kBanner =
-    "Convert a 92P/9XZ/89Z level-file to LVL File for Ostrovan\n"
-    "Version 1.00 by Korvanek\n"
-    "\n";
-const std::string kMarker(10, '\x98');
-
 // Bytes that never hold a run of 0x98, so each test places its markers alone.
 std::string Filler(std::size_t n, int seed = 0) {
   std::string s(n, '\0');
@@ -34,10 +29,12 @@ std::string Filler(std::size_t n, int seed = 0) {
 
 class Zambril : public ::testing::Test {
  protected:
-  RunResult Convert(const std::vector<std::string>& args, const fs::path& cwd = {}) {
+  RunResult Convert(const std::vector<std::string>& args, const fs::path& cwd = {},
+                    std::uint64_t file_size_limit = 0) {
     testing::RunOptions options;
     options.cwd = cwd.empty() ? dir_.path() : cwd;
-    return testing::Run(ZAMBRIL_PATH, args, options);
+    options.file_size_limit = file_size_limit;
+    return testing::Run(ZAMBRIL_PROGRAM, args, options);
   }
   std::string Lvl(const std::string& level) { return std::string(2, '\0') + level; }
   // The names in the test's directory, sorted, blank-separated.
@@ -241,16 +238,8 @@ TEST_F(Zambril, OutputThatIsTheInputItselfIsRefusedAndTheInputKept) {
   EXPECT_EQ(ReadFile(dir_ / "REAL.LVL"), data);
 }
 
-TEST_F(Zambril, OutputProblemsStopWithTheirErrorNumbers) {
+TEST_F(Zambril, AReadOnlyOutputStopsWithError5) {
   std::string data = kMarker + Filler(8194);
-  WriteFile(dir_ / "FULL.9XZ", data);
-  fs::create_symlink("/dev/full", dir_ / "FULL.LVL");
-  RunResult full = Convert({"FULL.9XZ"});
-  EXPECT_EQ(full.status, 101);
-  // The two leading bytes are the first write: nothing after it is reported.
-  EXPECT_EQ(full.out, kBanner + "Reading :FULL.9XZ\n");
-  EXPECT_EQ(full.err, "Runtime error 101: disk write error FULL.LVL\n");
-
   WriteFile(dir_ / "RO.9XZ", data);
   WriteFile(dir_ / "RO.LVL", "keep");
   testing::MakeReadOnly(dir_ / "RO.LVL");
@@ -259,39 +248,18 @@ TEST_F(Zambril, OutputProblemsStopWithTheirErrorNumbers) {
   EXPECT_EQ(ReadFile(dir_ / "RO.LVL"), "keep");
 }
 
-// The new .LVL is written beside the old one, which it replaces only when
-// complete: a disk that fills up on the way leaves the old one as it was.
-TEST_F(Zambril, ADiskThatFillsUpLeavesTheOldLvl) {
-  testing::SmallDisk disk(dir_ / "disk", 64 * 1024);
-  if (!disk.Mounted()) GTEST_SKIP() << "mounting a small file system needs root";
-  const fs::path d = dir_ / "disk";
+// A file-size limit is a full disk: the write fails with error 101, the
+// console lines before it are all there, and the old .LVL stays as it was.
+TEST_F(Zambril, AFileSizeLimitIsAFullDisk) {
   const std::string old = Lvl(Filler(8194, 12));
-  struct Case {
-    std::size_t free;
-    std::string out_after_reading;
-  } cases[] = {
-      // Room for the two leading bytes, not for the level.
-      {4096, "Starting extracting the level...\n"},
-      // Not even for the two leading bytes: the copy is never announced.
-      {0, ""},
-  };
-  for (const auto& c : cases) {
-    for (bool had_old : {false, true}) {
-      SCOPED_TRACE(std::to_string(c.free) + (had_old ? " over an old .LVL" : ""));
-      for (const char* name : {"L.LVL", ".filler"}) fs::remove(d / name);
-      if (had_old) WriteFile(d / "L.LVL", old);
-      WriteFile(d / "L.9XZ", kMarker + Filler(8194, 11));
-      disk.FillLeaving(c.free);
-      RunResult r = Convert({"L.9XZ"}, d);
-      EXPECT_EQ(r.status, 101);
-      EXPECT_EQ(r.out, kBanner + "Reading :L.9XZ\n" + c.out_after_reading);
-      EXPECT_EQ(r.err, "Runtime error 101: disk write error L.LVL\n");
-      if (had_old) {
-        EXPECT_EQ(ReadFile(d / "L.LVL"), old);
-      }
-      EXPECT_EQ(Files(d), had_old ? ".filler L.9XZ L.LVL" : ".filler L.9XZ");
-    }
-  }
+  WriteFile(dir_ / "L.9XZ", kMarker + Filler(8194, 11));
+  WriteFile(dir_ / "L.LVL", old);
+  RunResult r = Convert({"L.9XZ"}, {}, 4096);
+  EXPECT_EQ(r.status, 101);
+  EXPECT_EQ(r.out, kBanner + "Reading :L.9XZ\nStarting extracting the level...\n");
+  EXPECT_EQ(r.err, "Runtime error 101: disk write error L.LVL\n");
+  EXPECT_EQ(ReadFile(dir_ / "L.LVL"), old);
+  EXPECT_EQ(Files(), "L.9XZ L.LVL");
 }
 
 TEST_F(Zambril, TheExtensionIsNotLookedAt) {

@@ -217,8 +217,6 @@ TEST(EditorDialog, FailedSaveReportsAndKeepsEveryEdit) {
       {"read-only file", "g.d32", "Runtime error 5: file access denied g.d32", true},
       {"missing directory", "nodir/g.d32", "Runtime error 3: path not found nodir/g.d32", false},
   };
-  if (std::filesystem::exists("/dev/full"))
-    cases.push_back({"full disk", "/dev/full", "Runtime error 101: disk write error /dev/full", false});
   for (const FailCase& tc : cases) {
     SCOPED_TRACE(tc.name);
     EditorRun run;
@@ -253,44 +251,25 @@ TEST(EditorDialog, FailedSaveReportsAndKeepsEveryEdit) {
   }
 }
 
-// The new file is written in full before it replaces the old one, so a disk
-// that fills up midway leaves the old file and no partial one; the backup
-// comes first, and a backup that does not fit stops the save.
-TEST(EditorDialog, SaveOnAFullDiskKeepsTheOldFile) {
-  struct {
-    const char* what;
-    std::size_t free;
-    std::string failed;
-    std::vector<std::string> left;
-  } cases[] = {
-      {"no room for the backup", 0, "disk/g.d32.bak", {".filler", "g.d32"}},
-      {"room for the backup only", 4096, "disk/g.d32", {".filler", "g.d32", "g.d32.bak"}},
-  };
-  for (auto& tc : cases) {
-    SCOPED_TRACE(tc.what);
-    EditorRun run;
-    ostrovan::testing::SmallDisk disk(run.dir / "disk", 64 * 1024);
-    if (!disk.Mounted()) GTEST_SKIP() << "no small file system can be mounted here";
-    const std::string old = GraphFileOf({{{0, 0}}});
-    run.Put("disk/g.d32", old);
-    disk.FillLeaving(tc.free);
-    auto result = run.Run({"line", "key +", "key Space", "key S", "line", "key Esc", "key N"},
-                          {"disk/g.d32"});
-    EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_NE(result.out.find("Runtime error 101: disk write error " + tc.failed +
-                              "\nPress ENTER to continue\n"),
-              std::string::npos)
-        << result.out;
-    EXPECT_EQ(run.File("disk/g.d32"), old);
-    if (run.Has("disk/g.d32.bak")) {
-      EXPECT_EQ(run.File("disk/g.d32.bak"), old);
-    }
-    std::vector<std::string> left;
-    for (auto& e : std::filesystem::directory_iterator(run.dir / "disk"))
-      left.push_back(e.path().filename());
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, tc.left);
-  }
+// A file-size limit is a full disk: the save fails the way every save does
+// (here the backup that comes first), the old file stays and no temporary is
+// left.
+TEST(EditorDialog, SaveUnderAFileSizeLimitKeepsTheOldFile) {
+  EditorRun run;
+  const std::string old = GraphFileOf({{{0, 0}}, {{1, 1}}, {{2, 2}}});
+  run.Put("g.d32", old);
+  auto result = run.Run({"line", "key Space", "key S", "line", "key Esc", "key N"}, {"g.d32"},
+                        old.size() - 1);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find("Runtime error 101: disk write error g.d32.bak\n"
+                            "Press ENTER to continue\n"),
+            std::string::npos)
+      << result.out;
+  EXPECT_EQ(run.File("g.d32"), old);
+  std::vector<std::string> left;
+  for (auto& e : std::filesystem::directory_iterator(run.dir.path())) left.push_back(e.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"g.d32", "script.txt"}));
 }
 
 TEST(EditorDialog, ScriptUsedUpIsCtrlBreak) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/support/support.h"
+#include "common/disk.h"
 #include "world/staging.h"
 
 namespace ostrovan::world {
@@ -17,26 +18,18 @@ using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
 
-class ScriptReaderTest : public ::testing::Test {
+class ScriptReaderTest : public testing::InTempDirTest {
  protected:
-  void SetUp() override {
-    old_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_.path());
-  }
-  void TearDown() override { std::filesystem::current_path(old_); }
-
   // Reads a script of these bytes; returns what went to the console.
   std::string Read(const std::string& bytes) {
     WriteFile(dir_ / "T.WLD", bytes);
     ::testing::internal::CaptureStdout();
-    ReadWorldScript(world_, "T.WLD");
+    ReadWorldScript(HostDisk(), world_, "T.WLD");
     std::fflush(stdout);
     return ::testing::internal::GetCapturedStdout();
   }
   std::string File(const std::string& name) { return ReadFile(dir_ / name); }
 
-  TempDir dir_;
-  std::filesystem::path old_;
   WorldDescription world_;
 };
 

@@ -154,7 +154,7 @@ TEST_F(VorpaneTest, UsesOnlyTheFirst79CharactersOfComspec) {
   std::string dir = root_.path().string() + "/";
   ASSERT_LT(dir.size(), 70u);
   std::string link = dir + std::string(79 - dir.size(), 'c');
-  std::filesystem::create_symlink(RECORDER_BIN, link);
+  std::filesystem::create_symlink(RECORDER_PROGRAM, link);
   Write("w.WLD", "GRPH g\r\nNODL\r\n");
   auto r = Vorpane({"w", "b"}, (link + "-and-more").c_str());
   ASSERT_EQ(r.status, 0);
@@ -239,14 +239,14 @@ TEST_F(VorpaneTest, AFailedStepIsReportedAfterAFailedLastStart) {
 
 TEST_F(VorpaneTest, FindsTheInterpreterOnThePath) {
   std::filesystem::create_directory(root_ / "bin");
-  std::filesystem::create_symlink(RECORDER_BIN, root_ / "bin" / "interp");
+  std::filesystem::create_symlink(RECORDER_PROGRAM, root_ / "bin" / "interp");
   Write("w.WLD", "GRPH g\r\nNODL\r\n");
   testing::RunOptions options;
   options.cwd = work_;
   options.env = {{"RECORDER_LOG", log_.string()},
                  {"COMSPEC", "interp"},
                  {"PATH", (root_ / "bin").string() + ":/usr/bin:/bin"}};
-  auto r = testing::Run(VORPANE_BIN, {"w", "b"}, options);
+  auto r = testing::Run(VORPANE_PROGRAM, {"w", "b"}, options);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(Calls().size(), 2u);
 }

@@ -24,9 +24,9 @@ class VorpaneToolsTest : public VorpaneTest {
   testing::RunResult Build(const std::vector<std::string>& args) {
     testing::RunOptions options;
     options.cwd = work_;
-    std::string bin = std::filesystem::path(SQUISH92_BIN).parent_path().string();
-    options.env = {{"COMSPEC", DOSCMD_BIN}, {"PATH", bin + ":/usr/bin:/bin"}};
-    return testing::Run(VORPANE_BIN, args, options);
+    std::string bin = std::filesystem::path(SQUISH92_PROGRAM).parent_path().string();
+    options.env = {{"COMSPEC", DOSCMD_PROGRAM}, {"PATH", bin + ":/usr/bin:/bin"}};
+    return testing::Run(VORPANE_PROGRAM, args, options);
   }
 
   void WriteWorld(const std::string& extra) {
