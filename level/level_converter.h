@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/byte_file.h"
+#include "common/replace_file.h"
 #include "common/text.h"
 
 namespace ostrovan::level {
@@ -19,7 +20,9 @@ inline constexpr int LevelLength = 8194;
 struct LevelConverter {
   ShortString InputName;
   ByteFile InputFile;
-  ByteFile LvlFile;
+  // Written beside an earlier .LVL of that name, which it replaces only once
+  // the level is complete: a conversion that fails leaves that file as it was.
+  host::FileReplacement LvlFile;
   std::int16_t MarkerRun = 0;
 };
 
@@ -35,8 +38,10 @@ std::size_t ScanForMarker(std::span<const std::uint8_t> bytes, std::int16_t& run
 // False when the file ends first.
 bool FindMarker(LevelConverter& lc);
 
-// The whole run from the banner to the exit status. `parameter` is the first
-// command-line parameter, empty when none was given.
+// The whole run from the banner to the exit status: 0 after the usage line
+// and when the level was written, 1 when there is no marker or the output
+// would be the input. `parameter` is the first command-line parameter, empty
+// when none was given.
 int ConvertLevel(LevelConverter& lc, std::string_view parameter);
 
 }  // namespace ostrovan::level

@@ -2,8 +2,11 @@
 // lines, exit status and the bytes of the .LVL file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/support/support.h"
 
@@ -37,6 +40,16 @@ class Zambril : public ::testing::Test {
     return testing::Run(ZAMBRIL_PATH, args, options);
   }
   std::string Lvl(const std::string& level) { return std::string(2, '\0') + level; }
+  // The names in the test's directory, sorted, blank-separated.
+  std::string Files(const fs::path& where = {}) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(where.empty() ? dir_.path() : where))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : " ") + n;
+    return out;
+  }
   TempDir dir_;
 };
 
@@ -74,28 +87,86 @@ TEST_F(Zambril, ConvertsTheLevelAfterTheFirstMarker) {
   }
 }
 
-TEST_F(Zambril, NoMarkerAbortsAndLeavesTwoZeroBytes) {
-  WriteFile(dir_ / "LEVEL1.9XZ", Filler(9000) + std::string(9, '\x98'));
-  RunResult r = Convert({"LEVEL1.9XZ"});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, kBanner +
-                       "Reading :LEVEL1.9XZ\n"
-                       "I can't find the 10 bytes = 152 in LEVEL1.9XZ\n"
-                       "Aborted\n");
-  EXPECT_EQ(ReadFile(dir_ / "LEVEL1.LVL"), std::string(2, '\0'));
+TEST_F(Zambril, NoMarkerAbortsWithStatus1AndCreatesNothing) {
+  const std::string input = Filler(9000) + std::string(9, '\x98');
+  // An earlier .LVL of the name stays as it was, whatever it is: even one
+  // that could not be written, or a full disk, is never reached.
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string kept;  // empty: no .LVL afterwards
+  } cases[] = {
+      {"no .LVL yet", [] {}, ""},
+      {"a good .LVL", [&] { WriteFile(dir_ / "LEVEL1.LVL", Lvl(Filler(8194, 2))); },
+       Lvl(Filler(8194, 2))},
+      {"a read-only .LVL",
+       [&] {
+         WriteFile(dir_ / "LEVEL1.LVL", "keep");
+         testing::MakeReadOnly(dir_ / "LEVEL1.LVL");
+       },
+       "keep"},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(dir_.path());
+    fs::create_directory(dir_.path());
+    WriteFile(dir_ / "LEVEL1.9XZ", input);
+    c.make();
+    RunResult r = Convert({"LEVEL1.9XZ"});
+    EXPECT_EQ(r.status, 1) << c.what;
+    EXPECT_EQ(r.out, kBanner +
+                         "Reading :LEVEL1.9XZ\n"
+                         "I can't find the 10 bytes = 152 in LEVEL1.9XZ\n"
+                         "Aborted\n")
+        << c.what;
+    EXPECT_EQ(r.err, "") << c.what;
+    EXPECT_EQ(Files(), c.kept.empty() ? "LEVEL1.9XZ" : "LEVEL1.9XZ LEVEL1.LVL") << c.what;
+    if (!c.kept.empty()) {
+      EXPECT_EQ(ReadFile(dir_ / "LEVEL1.LVL"), c.kept) << c.what;
+    }
+  }
+
+  fs::create_symlink("/dev/full", dir_ / "FULL.LVL");
+  WriteFile(dir_ / "FULL.9XZ", input);
+  RunResult full = Convert({"FULL.9XZ"});
+  EXPECT_EQ(full.status, 1);
+  EXPECT_EQ(full.err, "");
 }
 
-TEST_F(Zambril, ShortLevelStopsWithError100KeepingWhatWasCopied) {
+TEST_F(Zambril, ShortLevelStopsWithError100AndLeavesTheOldLvl) {
+  const std::string old = Lvl(Filler(8194, 4));
   // One byte short of the level, and a marker that ends the file.
   for (std::size_t after_marker : {8193, 0}) {
-    std::string level = Filler(after_marker, 3);
-    WriteFile(dir_ / "L.89Z", Filler(20) + kMarker + level);
-    RunResult r = Convert({"L.89Z"});
-    EXPECT_EQ(r.status, 100) << after_marker;
-    EXPECT_EQ(r.out, kBanner + "Reading :L.89Z\nStarting extracting the level...\n");
-    EXPECT_EQ(r.err, "Runtime error 100: read past end of file L.89Z\n");
-    EXPECT_EQ(ReadFile(dir_ / "L.LVL"), Lvl(level));
+    for (bool had_old : {false, true}) {
+      SCOPED_TRACE(std::to_string(after_marker) + (had_old ? " over an old .LVL" : ""));
+      fs::remove(dir_ / "L.LVL");
+      if (had_old) WriteFile(dir_ / "L.LVL", old);
+      WriteFile(dir_ / "L.89Z", Filler(20) + kMarker + Filler(after_marker, 3));
+      RunResult r = Convert({"L.89Z"});
+      EXPECT_EQ(r.status, 100);
+      EXPECT_EQ(r.out, kBanner + "Reading :L.89Z\nStarting extracting the level...\n");
+      EXPECT_EQ(r.err, "Runtime error 100: read past end of file L.89Z\n");
+      if (had_old) {
+        EXPECT_EQ(ReadFile(dir_ / "L.LVL"), old);
+      }
+      // Nothing half-written is left, under the name or beside it.
+      EXPECT_EQ(Files(), had_old ? "L.89Z L.LVL" : "L.89Z");
+    }
   }
+}
+
+TEST_F(Zambril, ReplacesAnEarlierLvlWhole) {
+  // Longer than a level, so that a file written in place would keep a tail.
+  WriteFile(dir_ / "L.LVL", Filler(20000, 6));
+  fs::permissions(dir_ / "L.LVL", fs::perms::owner_read | fs::perms::owner_write |
+                                      fs::perms::group_read);
+  std::string level = Filler(8194, 8);
+  WriteFile(dir_ / "L.9XZ", kMarker + level);
+  RunResult r = Convert({"L.9XZ"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadFile(dir_ / "L.LVL"), Lvl(level));
+  EXPECT_EQ(Files(), "L.9XZ L.LVL");
+  EXPECT_EQ(fs::status(dir_ / "L.LVL").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST_F(Zambril, OutputNameIsFormedFromTheInputName) {
@@ -161,7 +232,7 @@ TEST_F(Zambril, OutputThatIsTheInputItselfIsRefusedAndTheInputKept) {
   fs::create_symlink("REAL.LVL", dir_ / "REAL.9XZ");
   for (const char* input : {"X.LVL", "x.lvl", "REAL.9XZ"}) {
     RunResult r = Convert({input});
-    EXPECT_EQ(r.status, 0) << input;
+    EXPECT_EQ(r.status, 1) << input;
     std::string output = std::string(input).substr(0, std::string(input).find('.')) + ".LVL";
     EXPECT_EQ(r.out, kBanner + "Reading :" + input + "\nThe LVL-File " + output +
                          " would be the input itself\nAborted\n");
@@ -188,17 +259,39 @@ TEST_F(Zambril, OutputProblemsStopWithTheirErrorNumbers) {
   EXPECT_EQ(ReadFile(dir_ / "RO.LVL"), "keep");
 }
 
-TEST_F(Zambril, ADiskThatFillsUpKeepsEveryByteWrittenBeforeIt) {
+// The new .LVL is written beside the old one, which it replaces only when
+// complete: a disk that fills up on the way leaves the old one as it was.
+TEST_F(Zambril, ADiskThatFillsUpLeavesTheOldLvl) {
   testing::SmallDisk disk(dir_ / "disk", 64 * 1024);
-  if (!disk.Mounted()) GTEST_SKIP() << "no small file system can be mounted here";
-  std::string level = Filler(8194, 11);
-  WriteFile(dir_ / "disk" / "L.9XZ", kMarker + level);
-  disk.FillLeaving(4096);
-  RunResult r = Convert({"L.9XZ"}, dir_ / "disk");
-  EXPECT_EQ(r.status, 101);
-  EXPECT_EQ(r.out, kBanner + "Reading :L.9XZ\nStarting extracting the level...\n");
-  EXPECT_EQ(r.err, "Runtime error 101: disk write error L.LVL\n");
-  EXPECT_EQ(ReadFile(dir_ / "disk" / "L.LVL"), Lvl(level).substr(0, 4096));
+  if (!disk.Mounted()) GTEST_SKIP() << "mounting a small file system needs root";
+  const fs::path d = dir_ / "disk";
+  const std::string old = Lvl(Filler(8194, 12));
+  struct Case {
+    std::size_t free;
+    std::string out_after_reading;
+  } cases[] = {
+      // Room for the two leading bytes, not for the level.
+      {4096, "Starting extracting the level...\n"},
+      // Not even for the two leading bytes: the copy is never announced.
+      {0, ""},
+  };
+  for (const auto& c : cases) {
+    for (bool had_old : {false, true}) {
+      SCOPED_TRACE(std::to_string(c.free) + (had_old ? " over an old .LVL" : ""));
+      for (const char* name : {"L.LVL", ".filler"}) fs::remove(d / name);
+      if (had_old) WriteFile(d / "L.LVL", old);
+      WriteFile(d / "L.9XZ", kMarker + Filler(8194, 11));
+      disk.FillLeaving(c.free);
+      RunResult r = Convert({"L.9XZ"}, d);
+      EXPECT_EQ(r.status, 101);
+      EXPECT_EQ(r.out, kBanner + "Reading :L.9XZ\n" + c.out_after_reading);
+      EXPECT_EQ(r.err, "Runtime error 101: disk write error L.LVL\n");
+      if (had_old) {
+        EXPECT_EQ(ReadFile(d / "L.LVL"), old);
+      }
+      EXPECT_EQ(Files(d), had_old ? ".filler L.9XZ L.LVL" : ".filler L.9XZ");
+    }
+  }
 }
 
 TEST_F(Zambril, TheExtensionIsNotLookedAt) {

@@ -35,6 +35,7 @@ class VorpaneTest : public ::testing::Test {
     testing::RunOptions options;
     options.cwd = work_;
     options.env.push_back({"RECORDER_LOG", log_.string()});
+    if (!recorder_status_.empty()) options.env.push_back({"RECORDER_STATUS", recorder_status_});
     if (comspec) options.env.push_back({"COMSPEC", comspec});
     else options.unset_env.push_back("COMSPEC");
     return testing::Run(VORPANE_BIN, args, options);
@@ -52,6 +53,9 @@ class VorpaneTest : public ::testing::Test {
   std::vector<Call> Calls();
   // The one argument of every call.
   std::vector<std::string> Tails();
+
+  // The recorder's exit status for each call in turn (see recorder.cc).
+  std::string recorder_status_;
 
   testing::TempDir root_;
   std::filesystem::path work_ = root_ / "w";

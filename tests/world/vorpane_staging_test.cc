@@ -63,7 +63,7 @@ TEST_F(VorpaneTest, AMissingLoadFileEndsTheRunAfterTheOnesBefore) {
   Write("b.92p", Bytes(0, 90));
   Write("w.WLD", "GRPH g\r\nLOAD a.92p\r\nJUMP 1\r\nLOAD b.92p\r\nLOAD c.92p\r\nLOAD a.92p\r\n");
   auto r = Vorpane({"w", "b"});
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
   const std::string tail = "\nCreating A.$$$\nCreating B.$$$\nFile not found : C.92P\n";
   ASSERT_GE(r.out.size(), tail.size());
   EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
@@ -80,7 +80,7 @@ TEST_F(VorpaneTest, RefusesToStageALoadFileOntoItself) {
     Write(name, Bytes(0, 100));
     Write("w.WLD", "GRPH g\r\nLOAD " + name + "\r\n");
     auto r = Vorpane({"w", "b"});
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, 1);
     ASSERT_GE(r.out.size(), message.size());
     EXPECT_EQ(r.out.substr(r.out.size() - message.size()), message) << r.out;
     EXPECT_EQ(r.out.find("Creating"), std::string::npos);
@@ -95,7 +95,7 @@ TEST_F(VorpaneTest, RefusesAStagedNameThatLinksToTheLoadFile) {
   std::filesystem::create_symlink("title.9xz", work_ / "TITLE.$$$");
   Write("w.WLD", "GRPH g\r\nLOAD title.9xz\r\n");
   auto r = Vorpane({"w", "b"});
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(r.out.ends_with("The staged file TITLE.$$$ would be the LOAD file TITLE.9XZ itself\n"))
       << r.out;
   EXPECT_EQ(File("title.9xz"), Bytes(0, 100));
@@ -114,7 +114,7 @@ TEST_F(VorpaneTest, ALoadLineWithoutANameIsReported) {
   Write("a.92p", Bytes(0, 90));
   Write("w.WLD", "GRPH g\r\nLOAD a.92p\r\nLOAD\r\n");
   auto r = Vorpane({"w", "b"});
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
   const std::string tail =
       "Creating A.$$$\nLOAD line without a file name (example : LOAD title.9xz)\n";
   ASSERT_GE(r.out.size(), tail.size());
