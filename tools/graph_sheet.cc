@@ -36,24 +36,34 @@ std::string CheckSheetSize(const Layout& layout, std::uint32_t width, std::uint3
   const std::string graph = std::to_string(n) + "x" + std::to_string(n);
   if (width % n != 0 || height % n != 0)
     return "is " + pixels + ", not a whole number of " + graph + " graphs across and down";
-  const std::uint64_t graphs = std::uint64_t(width / n) * (height / n);
-  if (graphs > std::uint64_t(graph_layout::GraphCount))
-    return "is " + pixels + ", " + std::to_string(graphs) + " graphs of " + graph +
+  const std::uint64_t columns = width / n, rows = height / n, cells = columns * rows;
+  if (columns > std::uint64_t(graph_layout::GraphCount) ||
+      (rows - 1) * columns >= std::uint64_t(graph_layout::GraphCount))
+    return "is " + pixels + ", " + std::to_string(cells) + " graphs of " + graph +
            ", more than the 256 a graph file holds";
   return {};
 }
 
-int GraphsFromSheet(const Layout& layout, const Sheet& sheet, std::span<std::uint8_t> records) {
+int GraphsFromSheet(const Layout& layout, const Sheet& sheet, std::span<std::uint8_t> records,
+                    std::vector<int>& past_the_last) {
   const int n = layout.GraphSize;
-  const int columns = sheet.Width / n, count = columns * (sheet.Height / n);
+  const int columns = sheet.Width / n, cells = columns * (sheet.Height / n);
+  const int count = std::min(cells, graph_layout::GraphCount);
   std::fill(records.begin(), records.end(), std::uint8_t{0});
-  for (int g = 0; g < count; ++g) {
-    auto record = records.subspan(std::size_t(g) * std::size_t(layout.RecordBytes));
+  std::vector<std::uint8_t> spare(std::size_t(layout.RecordBytes));
+  for (int g = 0; g < cells; ++g) {
+    auto record = g < count ? records.subspan(std::size_t(g) * std::size_t(layout.RecordBytes),
+                                              std::size_t(layout.RecordBytes))
+                            : std::span<std::uint8_t>(spare);
     const int left = g % columns * n, top = g / columns * n;
     for (int y = 0; y < n; ++y)
       for (int x = 0; x < n; ++x)
         if (sheet.At(left + x, top + y))
           record[graph_layout::PixelByte(layout, x, y)] |= graph_layout::PixelBit(x);
+    if (g >= count && !graph_layout::RecordEmpty(record)) {
+      past_the_last.push_back(g);
+      std::fill(spare.begin(), spare.end(), std::uint8_t{0});
+    }
   }
   return count;
 }

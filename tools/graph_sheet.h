@@ -29,15 +29,19 @@ struct Sheet {
 Sheet SheetFromGraphs(const graph_layout::Layout& layout, std::span<const std::uint8_t> records,
                       int count, int columns);
 
-// "" when a sheet of that many pixels holds whole graphs, at most 256 of them;
-// else the reason, to follow the sheet's name.
+// "" when a sheet of that many pixels holds whole graphs, at most 256 of them
+// before its last row (whose cells past the 256th must be blank: an export of
+// 256 graphs in rows of 7 leaves three), and at most 256 to a row; else the
+// reason, to follow the sheet's name.
 std::string CheckSheetSize(const graph_layout::Layout& layout, std::uint32_t width,
                            std::uint32_t height);
 
 // Fills `records` (room for 256) with the graphs of a sheet that passed
-// CheckSheetSize, in the order SheetFromGraphs lays them out. Gives their number.
+// CheckSheetSize, in the order SheetFromGraphs lays them out. Gives their
+// number, at most 256; the cells after the 256th that hold a picture go to
+// `past_the_last`.
 int GraphsFromSheet(const graph_layout::Layout& layout, const Sheet& sheet,
-                    std::span<std::uint8_t> records);
+                    std::span<std::uint8_t> records, std::vector<int>& past_the_last);
 
 // The graphs among the first `count` that hold a picture yet follow an empty
 // graph, so a graph file cannot hold them.

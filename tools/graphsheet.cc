@@ -173,7 +173,12 @@ SheetRun ImportSheet(const SheetArguments& args) {
   if (SameFile(args)) return Failed(args.graph_name + " is the sheet itself; nothing written");
 
   std::vector<std::uint8_t> records(graph_layout::MaxFileLength(layout));
-  const int count = GraphsFromSheet(layout, png.sheet, records);
+  std::vector<int> past_the_last;
+  const int count = GraphsFromSheet(layout, png.sheet, records, past_the_last);
+  if (!past_the_last.empty())
+    return Failed(name + " has pictures in " +
+                  (past_the_last.size() == 1 ? "cell " : "cells ") +
+                  ListGraphNumbers(past_the_last) + ", past the 256 graphs a graph file holds");
   std::vector<std::uint8_t> file(graph_layout::MaxFileLength(layout));
   file.resize(graph_layout::BuildGraphFile(layout, records, file));
   if (int error = host::ReplaceFile(args.graph_name, file))

@@ -81,10 +81,32 @@ TEST(GraphSheet, SheetSizeChecks) {
   EXPECT_EQ(CheckSheetSize(l16, 4096, 16), "");  // 256 in one row
   EXPECT_EQ(CheckSheetSize(l16, 16, 4096), "");
   EXPECT_NE(CheckSheetSize(l16, 4112, 16), "");  // 257
+  // 256 graphs in rows of 7 leave three blank cells in the last row.
+  EXPECT_EQ(CheckSheetSize(l16, 7 * 16, 37 * 16), "");
+  EXPECT_NE(CheckSheetSize(l16, 7 * 16, 38 * 16), "");
   EXPECT_NE(CheckSheetSize(l32, 48, 32), "");
   EXPECT_NE(CheckSheetSize(l32, 32, 33), "");
   // Products that overflow 32 bits are still too many.
   EXPECT_NE(CheckSheetSize(l16, 0x7FFFFFF0u, 0x7FFFFFF0u), "");
+}
+
+TEST(GraphSheet, CellsPastThe256thMustBeBlank) {
+  const auto layout = graph_layout::LayoutFor(16);
+  Sheet sheet(7 * 16, 37 * 16);
+  sheet.At(0, 0) = 1;                 // graph 0
+  sheet.At(3 * 16 + 5, 36 * 16) = 1;  // graph 255, the last
+  std::vector<std::uint8_t> records(256 * 32, 0xEE);
+  std::vector<int> past;
+  EXPECT_EQ(GraphsFromSheet(layout, sheet, records, past), 256);
+  EXPECT_TRUE(past.empty());
+  EXPECT_EQ(records[0], 0x80);
+  EXPECT_EQ(records[255 * 32], 0x04);
+  EXPECT_EQ(records[1], 0);  // nothing of the old contents is left
+
+  sheet.At(6 * 16 + 15, 37 * 16 - 1) = 1;  // graph 258, bottom right
+  sheet.At(5 * 16, 36 * 16) = 1;           // graph 257
+  EXPECT_EQ(GraphsFromSheet(layout, sheet, records, past), 256);
+  EXPECT_EQ(past, (std::vector<int>{257, 258}));
 }
 
 TEST(GraphSheet, GraphNumberLists) {

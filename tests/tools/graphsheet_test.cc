@@ -8,6 +8,7 @@
 #include <random>
 
 #include "tests/tools/sheet_fixture.h"
+#include "tools/png_sheet.h"
 
 namespace ostrovan::testing {
 namespace {
@@ -27,6 +28,16 @@ std::string RandomRecords(int size, int count, unsigned seed) {
   return records;
 }
 
+// The CRC of a PNG chunk's type and data, as the format defines it.
+std::uint32_t Crc32(const std::string& bytes) {
+  std::uint32_t crc = 0xFFFFFFFF;
+  for (char c : bytes) {
+    crc ^= std::uint8_t(c);
+    for (int k = 0; k < 8; ++k) crc = crc & 1 ? 0xEDB88320 ^ (crc >> 1) : crc >> 1;
+  }
+  return ~crc;
+}
+
 std::vector<std::string> Names(const fs::path& dir) {
   std::vector<std::string> names;
   for (auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
@@ -36,6 +47,9 @@ std::vector<std::string> Names(const fs::path& dir) {
 
 struct RoundTrip {
   int size, graphs, columns;
+  friend void PrintTo(const RoundTrip& t, std::ostream* os) {
+    *os << t.size << "x" << t.size << ", " << t.graphs << " graphs, " << t.columns << " to a row";
+  }
 };
 
 class GraphsheetRoundTrip : public SheetTest, public ::testing::WithParamInterface<RoundTrip> {};
@@ -130,6 +144,7 @@ struct BadInput {
   std::string what;
   std::vector<std::string> args;
   std::string error;
+  friend void PrintTo(const BadInput& b, std::ostream* os) { *os << b.what; }
 };
 
 class GraphsheetBadInput : public SheetTest, public ::testing::WithParamInterface<BadInput> {
@@ -143,9 +158,22 @@ class GraphsheetBadInput : public SheetTest, public ::testing::WithParamInterfac
     Write("sig.png", png.substr(0, 5));
     Write("noend.png", png.substr(0, png.size() - 12));  // without IEND
     std::string bad = png;
-    std::size_t idat = bad.find("IDAT");
-    bad[idat + 6] = char(bad[idat + 6] ^ 0x10);  // the chunk's CRC no longer fits
+    const std::size_t idat = bad.find("IDAT");
+    std::size_t length = 0;
+    for (std::size_t i = idat - 4; i < idat; ++i) length = length << 8 | std::uint8_t(bad[i]);
+    bad[idat + 4 + length] = char(bad[idat + 4 + length] ^ 0x10);  // the chunk's CRC
     Write("bad.png", bad);
+    std::string wrong_ihdr = png;
+    wrong_ihdr[24] = 3;  // no such bit depth (the CRC made to fit)
+    const std::uint32_t crc = Crc32(wrong_ihdr.substr(12, 17));
+    for (int i = 0; i < 4; ++i) wrong_ihdr[std::size_t(29 + i)] = char(crc >> (24 - 8 * i));
+    Write("depth.png", wrong_ihdr);
+    // 256 graphs in rows of 7, and pictures in two of the three cells after them.
+    tools::Sheet over(7 * 16, 37 * 16);
+    over.At(0, 0) = over.At(5 * 16, 36 * 16) = over.At(6 * 16, 36 * 16) = 1;
+    std::string over_png;
+    tools::WritePngSheet(over, 1, [&](std::span<const std::uint8_t> b) { over_png.append(b.begin(), b.end()); });
+    Write("over.png", over_png);
     Write("big.d32", Header(32) + RandomRecords(32, 256, 9));
     Good({"export", "big.d32", "big.png", "--size", "32"});
     Write("empty.d32", Header(32));
@@ -194,6 +222,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "noend.png is a truncated PNG file: it ends early"},
         BadInput{"corrupt", {"import", "bad.png", "out", "--size", "16"},
                  "bad.png is a damaged PNG file: IDAT: CRC error"},
+        BadInput{"impossible header", {"import", "depth.png", "out", "--size", "16"},
+                 "depth.png is a damaged PNG file: Invalid IHDR data"},
+        BadInput{"pictures past the 256th graph", {"import", "over.png", "out", "--size", "16"},
+                 "over.png has pictures in cells 257-258, past the 256 graphs a graph file holds"},
         BadInput{"not whole graphs", {"import", "good.png", "out", "--size", "32"},
                  "good.png is 80x16 pixels, not a whole number of 32x32 graphs across and down"},
         BadInput{"too many graphs", {"import", "big.png", "out", "--size", "16"},
