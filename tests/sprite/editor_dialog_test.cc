@@ -88,7 +88,10 @@ TEST(EditorDialog, NamesWithBlanksAndNonAsciiBytesLoadAndSave) {
       EXPECT_EQ(run.File(tc.on_disk), GraphFileOf({{{0, 0}, {1, 1}}}));
       std::vector<std::string> names;
       for (auto& e : std::filesystem::directory_iterator(run.dir.path())) names.push_back(e.path().filename());
-      std::vector<std::string> expected = {"script.txt", tc.on_disk};
+      // The first save kept the file as it was, beside it under the name
+      // as typed.
+      EXPECT_EQ(run.File(tc.typed + ".bak"), GraphFileOf({{{1, 1}}}));
+      std::vector<std::string> expected = {"script.txt", tc.on_disk, tc.typed + ".bak"};
       std::sort(names.begin(), names.end());
       std::sort(expected.begin(), expected.end());
       EXPECT_EQ(names, expected);
@@ -251,27 +254,43 @@ TEST(EditorDialog, FailedSaveReportsAndKeepsEveryEdit) {
 }
 
 // The new file is written in full before it replaces the old one, so a disk
-// that fills up midway leaves the old file and no partial one.
+// that fills up midway leaves the old file and no partial one; the backup
+// comes first, and a backup that does not fit stops the save.
 TEST(EditorDialog, SaveOnAFullDiskKeepsTheOldFile) {
-  EditorRun run;
-  ostrovan::testing::SmallDisk disk(run.dir / "disk", 64 * 1024);
-  if (!disk.Mounted()) GTEST_SKIP() << "no small file system can be mounted here";
-  const std::string old = GraphFileOf({{{0, 0}}});
-  run.Put("disk/g.d32", old);
-  disk.FillLeaving(0);
-  auto result = run.Run({"line", "key +", "key Space", "key S", "line", "key Esc", "key N"},
-                        {"disk/g.d32"});
-  EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_NE(result.out.find("Runtime error 101: disk write error disk/g.d32\n"
-                            "Press ENTER to continue\n"),
-            std::string::npos)
-      << result.out;
-  EXPECT_EQ(run.File("disk/g.d32"), old);
-  std::vector<std::string> left;
-  for (auto& e : std::filesystem::directory_iterator(run.dir / "disk"))
-    left.push_back(e.path().filename());
-  std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{".filler", "g.d32"}));
+  struct {
+    const char* what;
+    std::size_t free;
+    std::string failed;
+    std::vector<std::string> left;
+  } cases[] = {
+      {"no room for the backup", 0, "disk/g.d32.bak", {".filler", "g.d32"}},
+      {"room for the backup only", 4096, "disk/g.d32", {".filler", "g.d32", "g.d32.bak"}},
+  };
+  for (auto& tc : cases) {
+    SCOPED_TRACE(tc.what);
+    EditorRun run;
+    ostrovan::testing::SmallDisk disk(run.dir / "disk", 64 * 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << "no small file system can be mounted here";
+    const std::string old = GraphFileOf({{{0, 0}}});
+    run.Put("disk/g.d32", old);
+    disk.FillLeaving(tc.free);
+    auto result = run.Run({"line", "key +", "key Space", "key S", "line", "key Esc", "key N"},
+                          {"disk/g.d32"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("Runtime error 101: disk write error " + tc.failed +
+                              "\nPress ENTER to continue\n"),
+              std::string::npos)
+        << result.out;
+    EXPECT_EQ(run.File("disk/g.d32"), old);
+    if (run.Has("disk/g.d32.bak")) {
+      EXPECT_EQ(run.File("disk/g.d32.bak"), old);
+    }
+    std::vector<std::string> left;
+    for (auto& e : std::filesystem::directory_iterator(run.dir / "disk"))
+      left.push_back(e.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, tc.left);
+  }
 }
 
 TEST(EditorDialog, ScriptUsedUpIsCtrlBreak) {
