@@ -56,7 +56,9 @@ void LeaveEditing(EditorState& ed) {
   // The grid stands for graph 0 now (editing starts there again), which is
   // what the title and a save's record of the pictures rely on.
   ed.CurrentGraph = 0;
-  DropHistory(ed);
+  // Cancel at the save prompt goes back to editing, where the steps so far
+  // can still be undone; the history goes only with the program.
+  EndStep(ed);
 }
 
 bool SavePrompt(EditorState& ed, pc::Machine& m) {

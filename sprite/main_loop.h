@@ -37,7 +37,7 @@ bool ShowAllGraphs(const EditorState& ed, pc::Machine& m);
 // screen back.
 bool SaveGraphs(EditorState& ed, pc::Machine& m);
 // Stores the current graph and shows graph 0 in the grid, as leaving does;
-// the undo history goes.
+// a stroke under way ends as a step.
 void LeaveEditing(EditorState& ed);
 // "Save ? (Yes / No / Cancel)"; false on Cancel, true when the run ends.
 bool SavePrompt(EditorState& ed, pc::Machine& m);

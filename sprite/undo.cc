@@ -79,10 +79,4 @@ bool Redo(EditorState& ed) {
   return true;
 }
 
-void DropHistory(EditorState& ed) {
-  ed.History.Steps.clear();
-  ed.History.Done = 0;
-  ed.History.Open = false;
-}
-
 }  // namespace ostrovan::sprite

@@ -19,7 +19,5 @@ void EndStep(EditorState& ed);
 // after) a step; false when there is no step to take back (or to do again).
 bool Undo(EditorState& ed);
 bool Redo(EditorState& ed);
-// Leaving the editor forgets every step.
-void DropHistory(EditorState& ed);
 
 }  // namespace ostrovan::sprite

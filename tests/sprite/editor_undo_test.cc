@@ -79,7 +79,8 @@ TEST(EditorUndo, StepsAndWhatTheyBringBack) {
       {"a key ends a stroke even with the button held",
        {"mouse 24 4 1", "key Right", "mouse 32 4 1", "mouse 32 4 0", "key U"},
        {[&] { Picture p = A; p.insert({3, 1}); return p; }(), {{1, 1}, {3, 3}}, {{4, 4}}}},
-      {"leaving drops the history", {"key W", "key Esc", "key C", "key U"},
+      {"the history outlives Esc and Cancel", {"key W", "key Esc", "key C", "key U"}, kStart},
+      {"and a step after Cancel is one more", {"key W", "key Esc", "key C", "key H", "key U"},
        {[&] { Picture p = A; p.erase({0, 0}); return p; }(), {{1, 1}, {3, 3}}, {{4, 4}}}},
   };
   for (auto& tc : cases) {
