@@ -1,0 +1,10 @@
+#include <string>
+#include <vector>
+
+#include "common/dos_error.h"
+#include "tools/graphsheet.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return ostrovan::RunProgram([&] { return ostrovan::tools::GraphSheet(args); });
+}
