@@ -73,6 +73,29 @@ INSTANTIATE_TEST_SUITE_P(BothSizes, GraphsheetRoundTrip,
                                            RoundTrip{16, 1, 16}, RoundTrip{16, 256, 16},
                                            RoundTrip{32, 256, 7}, RoundTrip{16, 5, 256}));
 
+// A file-size limit is a full disk, never a killed program: both ways the
+// run fails in its own words and the old output stays whole.
+TEST_F(SheetTest, AFileSizeLimitLeavesTheOldOutput) {
+  Write("many.d32", Header(32) + RandomRecords(32, 64, 3));
+  Good({"export", "many.d32", "many.png", "--size", "32"});
+  Write("sheet.png", "old sheet");
+  Write("graphs.d32", "old graphs");
+  const auto before = Names(dir.path());
+  RunOptions options;
+  options.cwd = dir.path();
+  options.file_size_limit = 1024;
+  RunResult r = testing::Run(GRAPHSHEET_PROGRAM,
+                             {"export", "many.d32", "sheet.png", "--size", "32", "--scale", "8"}, options);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "graphsheet: cannot write sheet.png: disk write error\n");
+  r = testing::Run(GRAPHSHEET_PROGRAM, {"import", "many.png", "graphs.d32", "--size", "32"}, options);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "graphsheet: cannot write graphs.d32: disk write error\n");
+  EXPECT_EQ(Read("sheet.png"), "old sheet");
+  EXPECT_EQ(Read("graphs.d32"), "old graphs");
+  EXPECT_EQ(Names(dir.path()), before);
+}
+
 TEST_F(SheetTest, ReportsWhatWasDone) {
   Write("demo.d32", Header(32) + RandomRecords(32, 4, 1));
   RunResult r = Good({"export", "demo.d32", "demo.png", "--size", "32", "--scale", "3"});
