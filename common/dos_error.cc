@@ -22,6 +22,10 @@ std::string_view DescribeError(int code) {
   }
 }
 
+std::string DescribeFailure(std::string_view what, std::string_view name, int code) {
+  return "cannot " + std::string(what) + " " + std::string(name) + ": " + std::string(DescribeError(code));
+}
+
 void RuntimeErrorStop(int code, std::string_view name) {
   ConsoleFlush();
   std::string line = "Runtime error " + std::to_string(code) + ": ";

@@ -27,6 +27,8 @@ enum DosError : int {
 
 // Short English description of an error number, for the run-time error line.
 std::string_view DescribeError(int code);
+// The tools' own failure line: "cannot read NAME: file not found".
+std::string DescribeFailure(std::string_view what, std::string_view name, int code);
 
 struct ProgramStop {
   int status;

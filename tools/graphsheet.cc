@@ -18,11 +18,6 @@ constexpr std::string_view Usage =
     "usage: graphsheet export GRAPHFILE SHEET.png --size 32|16 [--columns C] [--scale K]\n"
     "       graphsheet import SHEET.png GRAPHFILE --size 32|16\n";
 
-std::string Cannot(std::string_view what, std::string_view name, int error) {
-  return "cannot " + std::string(what) + " " + std::string(name) + ": " +
-         std::string(DescribeError(error));
-}
-
 // A whole number from `low` to `high` written in decimal digits, or -1.
 int ParseNumber(const std::string& text, int low, int high) {
   if (text.empty() || text.size() > 6) return -1;
@@ -124,7 +119,7 @@ SheetRun ExportSheet(Disk& disk, const SheetArguments& args) {
   const graph_layout::Layout layout = graph_layout::LayoutFor(args.size);
   std::vector<std::uint8_t> file;
   if (int error = ReadStart(disk, args.graph_name, graph_layout::MaxFileLength(layout), file))
-    return Failed(Cannot("read", args.graph_name, error));
+    return Failed(DescribeFailure("read", args.graph_name, error));
   std::vector<std::uint8_t> records(graph_layout::MaxFileLength(layout));
   const int count = graph_layout::ParseGraphFile(layout, file, records);
   if (count == 0)
@@ -134,13 +129,13 @@ SheetRun ExportSheet(Disk& disk, const SheetArguments& args) {
   const Sheet sheet = SheetFromGraphs(layout, records, count, args.columns);
   int begin_error = 0;
   std::unique_ptr<Replacement> out = disk.BeginReplacement(args.sheet_name, "graphsheet", begin_error);
-  if (!out) return Failed(Cannot("write", args.sheet_name, begin_error));
+  if (!out) return Failed(DescribeFailure("write", args.sheet_name, begin_error));
   std::string reason = WritePngSheet(sheet, args.scale, [&](std::span<const std::uint8_t> bytes) {
     out->Write(bytes);
   });
   if (!reason.empty()) return Failed("cannot make " + args.sheet_name + ": " + reason);
   if (int error = out->Sync(); error || (error = out->Commit()))
-    return Failed(Cannot("write", args.sheet_name, error));
+    return Failed(DescribeFailure("write", args.sheet_name, error));
 
   SheetRun run;
   run.report = Graphs(count, layout) + " from " + args.graph_name + " -> " + args.sheet_name +
@@ -153,7 +148,7 @@ SheetRun ImportSheet(Disk& disk, const SheetArguments& args) {
   const graph_layout::Layout layout = graph_layout::LayoutFor(args.size);
   const std::string& name = args.sheet_name;
   host::Opened in = disk.Open(name, host::OpenMode::kRead);
-  if (in.error) return Failed(Cannot("read", name, in.error));
+  if (in.error) return Failed(DescribeFailure("read", name, in.error));
   PngReadResult png = ReadPngSheet(
       [&](std::uint8_t* data, std::size_t size, std::size_t& got) {
         return disk.Read(in.fd, data, size, got);
@@ -167,7 +162,7 @@ SheetRun ImportSheet(Disk& disk, const SheetArguments& args) {
     case PngReadResult::kNotPng: return Failed(name + " is not a PNG file");
     case PngReadResult::kTruncated: return Failed(name + " is a truncated PNG file: it ends early");
     case PngReadResult::kCorrupt: return Failed(name + " is a damaged PNG file: " + png.reason);
-    case PngReadResult::kReadFailed: return Failed(Cannot("read", name, png.read_error));
+    case PngReadResult::kReadFailed: return Failed(DescribeFailure("read", name, png.read_error));
     case PngReadResult::kSizeRefused: return Failed(name + " " + png.reason);
   }
   if (SameFile(disk, args)) return Failed(args.graph_name + " is the sheet itself; nothing written");
@@ -182,7 +177,7 @@ SheetRun ImportSheet(Disk& disk, const SheetArguments& args) {
   std::vector<std::uint8_t> file(graph_layout::MaxFileLength(layout));
   file.resize(graph_layout::BuildGraphFile(layout, records, file));
   if (int error = disk.ReplaceFile(args.graph_name, file))
-    return Failed(Cannot("write", args.graph_name, error));
+    return Failed(DescribeFailure("write", args.graph_name, error));
 
   SheetRun run;
   const int stored = int((file.size() - std::size_t(layout.HeaderLength)) / std::size_t(layout.RecordBytes));

@@ -15,22 +15,17 @@ namespace {
 
 constexpr std::string_view kUsage = "usage: squish92 -n @LIST OUT";
 
-std::string Cannot(std::string_view what, std::string_view name, int error) {
-  return "cannot " + std::string(what) + " " + std::string(name) + ": " +
-         std::string(DescribeError(error));
-}
-
 // Appends one file as a record. Returns "" or the reason it failed.
 std::string AppendRecord(Disk& disk, std::string_view name, Replacement& out, std::uint8_t* buffer) {
   // Packing the half-written world into itself would report a missing file
   // as packed.
-  if (out.IsNewFile(name)) return Cannot("read", name, kFileNotFound);
+  if (out.IsNewFile(name)) return DescribeFailure("read", name, kFileNotFound);
   host::Opened in = disk.Open(name, host::OpenMode::kRead);
-  if (in.error) return Cannot("read", name, in.error);
+  if (in.error) return DescribeFailure("read", name, in.error);
   std::int64_t size = disk.Size(in.fd);
   std::string failure;
   if (size < 0) {
-    failure = Cannot("read", name, kAccessDenied);
+    failure = DescribeFailure("read", name, kAccessDenied);
   } else if (size > kMaxPackedFileSize) {
     failure = std::string(name) + " is " + std::to_string(size) + " bytes, more than " +
               std::to_string(kMaxPackedFileSize);
@@ -43,8 +38,8 @@ std::string AppendRecord(Disk& disk, std::string_view name, Replacement& out, st
     while (left > 0 && failure.empty()) {
       std::size_t got = 0;
       std::size_t want = std::size_t(std::min<std::int64_t>(left, std::int64_t(IoBufferSize)));
-      if (int err = disk.Read(in.fd, buffer, want, got)) failure = Cannot("read", name, err);
-      else if (got == 0) failure = Cannot("read", name, kReadPastEnd);
+      if (int err = disk.Read(in.fd, buffer, want, got)) failure = DescribeFailure("read", name, err);
+      else if (got == 0) failure = DescribeFailure("read", name, kReadPastEnd);
       out.Write(std::span<const std::uint8_t>(buffer, got));
       left -= std::int64_t(got);
     }
@@ -79,11 +74,11 @@ PackResult PackFiles(Disk& disk, std::string_view list_name, std::string_view ou
   // Opened before anything is written, so that a missing list gets this
   // program's own words; the reader keeps that one file to the end.
   TextReader list(disk);
-  if (int err = list.TryOpen(list_name)) return Fail(Cannot("read list", list_name, err));
+  if (int err = list.TryOpen(list_name)) return Fail(DescribeFailure("read list", list_name, err));
 
   int begin_error = 0;
   std::unique_ptr<Replacement> out = disk.BeginReplacement(out_name, "squish92", begin_error);
-  if (!out) return Fail(Cannot("write", out_name, begin_error));
+  if (!out) return Fail(DescribeFailure("write", out_name, begin_error));
 
   IoBuffer buffer = MakeIoBuffer();
   PackResult result;
@@ -105,7 +100,7 @@ PackResult PackFiles(Disk& disk, std::string_view list_name, std::string_view ou
     // The list could not be read on; the reader has said so already.
     return Fail("");
   }
-  if (int err = out->Commit()) return Fail(Cannot("write", out_name, err));
+  if (int err = out->Commit()) return Fail(DescribeFailure("write", out_name, err));
   result.ok = true;
   result.bytes = out->Size();
   return result;
