@@ -1,20 +1,16 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 
-#include "common/byte_file.h"
 #include "common/console.h"
-#include "common/dos_error.h"
 
 namespace ostrovan {
 namespace {
 
-volatile std::sig_atomic_t break_pending = 0;
 struct sigaction saved_int, saved_quit;
 
-void OnBreak(int) { break_pending = 1; }
+void OnBreak(int) { RaiseBreak(); }
 
 }  // namespace
 
@@ -39,35 +35,9 @@ void TakeBreakHandlingBack() {
   sigaction(SIGQUIT, &saved_quit, nullptr);
 }
 
-void RaiseBreak() { break_pending = 1; }
-
-void CheckBreak() {
-  if (!break_pending) return;
-  break_pending = 0;
-  std::fputs("^C\n", stdout);
-  std::fflush(stdout);
-  throw ProgramStop{255};
-}
-
 void ConsoleClearScreen() {
   CheckBreak();
   if (isatty(STDOUT_FILENO)) std::fputs("\x1b[2J\x1b[H", stdout);
 }
-
-void ConsoleWrite(std::string_view text) {
-  CheckBreak();
-  FlushPendingWrites();
-  // An empty view may carry no pointer at all, which fwrite must not get.
-  if (!text.empty()) std::fwrite(text.data(), 1, text.size(), stdout);
-}
-
-void ConsoleWriteLine(std::string_view line) {
-  CheckBreak();
-  FlushPendingWrites();
-  if (!line.empty()) std::fwrite(line.data(), 1, line.size(), stdout);
-  std::fputc('\n', stdout);
-}
-
-void ConsoleFlush() { std::fflush(stdout); }
 
 }  // namespace ostrovan

@@ -36,6 +36,8 @@ std::string GetEnvironment(std::string_view name) {
   return value ? value : "";
 }
 
+std::string CommandInterpreter() { return GetEnvironment("COMSPEC"); }
+
 std::vector<std::string> ProgramSearchPath() {
   std::vector<std::string> dirs;
   const char* path = std::getenv("PATH");

@@ -9,7 +9,7 @@ namespace ostrovan::world {
 void RunThroughInterpreter(WorldDescription& world, std::string_view command) {
   std::string tail = "/C " + std::string(command);
   if (tail.size() > CommandTailLength) tail.resize(CommandTailLength);
-  std::string interpreter = host::GetEnvironment("COMSPEC");
+  std::string interpreter = host::CommandInterpreter();
   if (interpreter.size() > ComspecLength) interpreter.resize(ComspecLength);
   world.DosError = std::int16_t(host::RunProgramFile(interpreter, {tail}, host::Search::kPathWhenBare).error);
 }
