@@ -30,6 +30,10 @@ bool IsDirectory(DWORD attributes) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+bool IsReadOnly(DWORD attributes) {
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
 HANDLE HandleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
 
 std::string Join(const std::string& dir, std::string_view name) {
@@ -112,8 +116,13 @@ Opened Open(std::string_view dos_name, OpenMode mode) {
     o.error = r.error;
     return o;
   }
-  // Windows refuses a directory opened as a file, and writing to a file with
-  // the read-only attribute, with its own access-denied error.
+  // Windows refuses a directory opened as a file with its own access-denied
+  // error. The read-only attribute is tested here as well: Wine lets an
+  // administrator (root) write such a file, Windows lets nobody.
+  if (mode != OpenMode::kRead && IsReadOnly(Attributes(r.path))) {
+    o.error = kAccessDenied;
+    return o;
+  }
   DWORD access = GENERIC_READ, disposition = OPEN_EXISTING;
   int flags = _O_BINARY | _O_RDONLY;
   if (mode == OpenMode::kReadWrite) {
@@ -183,7 +192,8 @@ std::int64_t Size(int fd) {
 int Delete(std::string_view dos_name) {
   Resolved r = Resolve(dos_name);
   if (r.error) return r.error;
-  if (IsDirectory(Attributes(r.path))) return kAccessDenied;
+  DWORD attributes = Attributes(r.path);
+  if (IsDirectory(attributes) || IsReadOnly(attributes)) return kAccessDenied;
   if (!DeleteFileA(r.path.c_str())) return ErrorFromWin32(GetLastError());
   return kNoError;
 }

@@ -75,7 +75,7 @@ ProgramRun RunProgramFile(const std::string& path, const std::vector<std::string
     return run;
   }
   std::string command_line = "\"" + path + "\"";
-  for (const std::string& arg : args) command_line += " " + arg;
+  for (const std::string& arg : args) command_line.append(" ").append(arg);
 
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;

@@ -15,6 +15,9 @@
 #include "common/replace_file.h"
 #include "common/win32_error.h"
 
+// windows.h names its own ReplaceFile (ReplaceFileA) by a macro.
+#undef ReplaceFile
+
 namespace ostrovan::host {
 namespace {
 
@@ -71,8 +74,10 @@ int FileReplacement::Begin(std::string_view dos_name, std::string_view stem) {
   std::size_t cut = target_.find_last_of("/\\:");
   std::string dir = cut == std::string::npos ? "" : target_.substr(0, cut + 1);
   for (int attempt = 0; fd_ < 0; ++attempt) {
-    std::string name = std::string(stem) + (attempt ? "-" + std::to_string(attempt) : "") + ".$$$";
-    temp_path_ = dir + name;
+    temp_path_ = dir;
+    temp_path_.append(stem);
+    if (attempt) temp_path_.append("-").append(std::to_string(attempt));
+    temp_path_.append(".$$$");
     if (Resolve(temp_path_).error == 0) continue;
     HANDLE h = CreateFileA(temp_path_.c_str(), GENERIC_WRITE, ShareAll, nullptr, CREATE_NEW,
                            FILE_ATTRIBUTE_NORMAL, nullptr);

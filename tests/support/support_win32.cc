@@ -101,7 +101,7 @@ RunResult Run(const std::string& program, const std::vector<std::string>& args,
   Pipe(err_read, err_write, false);
 
   std::string command_line = Quote(program);
-  for (const std::string& arg : args) command_line += " " + Quote(arg);
+  for (const std::string& arg : args) command_line.append(" ").append(Quote(arg));
   std::string env = Environment(options);
   std::string cwd = options.cwd.string();
 
