@@ -8,7 +8,11 @@ foreach(program sprite32 sprite16)
   endif()
 endforeach()
 install(FILES README.md DESTINATION .)
-install(DIRECTORY examples/ DESTINATION examples)
+# The examples' data; their stand-in build command is a shell script, which
+# Windows cannot run.
+install(FILES examples/demo/DEMO.WLD examples/demo/demo.d32 examples/demo/intro.dat
+              examples/demo/title.9xz DESTINATION examples/demo)
+install(FILES examples/level/LEVEL1.9XZ DESTINATION examples/level)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME ostrovan-tools)
