@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/dos_error.h"
-#include "common/host_fs.h"
+#include "common/disk.h"
 
 namespace ostrovan {
 namespace {
@@ -17,6 +17,8 @@ std::vector<ByteFile*>& OpenFiles() {
 }
 
 }  // namespace
+
+ByteFile::ByteFile() : disk_(&HostDisk()) {}
 
 void FlushPendingWrites() {
   for (ByteFile* f : OpenFiles()) f->Flush();
@@ -31,22 +33,30 @@ ByteFile::~ByteFile() {
   Forget();
   if (fd_ >= 0) {
     FlushQuietly();
-    host::Close(fd_);
+    disk_->Close(fd_);
   }
 }
 
-void ByteFile::Open(std::string_view name, int mode) {
+int ByteFile::TryOpen(std::string_view name, int mode) {
   if (fd_ >= 0) Close();
   name_ = std::string(name);
-  host::Opened o = host::Open(name, static_cast<host::OpenMode>(mode));
-  if (o.error) RuntimeErrorStop(o.error, name_);
+  host::Opened o = disk_->Open(name, static_cast<host::OpenMode>(mode));
+  if (o.error) return o.error;
   fd_ = o.fd;
-  if (!buf_) buf_ = std::make_unique<std::uint8_t[]>(kBufferSize);
+  if (!buf_) buf_ = MakeIoBuffer(kBufferSize);
   rpos_ = rlen_ = wlen_ = 0;
   OpenFiles().push_back(this);
+  return kNoError;
+}
+
+void ByteFile::Open(std::string_view name, int mode) {
+  if (int err = TryOpen(name, mode)) RuntimeErrorStop(err, name_);
 }
 
 void ByteFile::OpenRead(std::string_view name) { Open(name, int(host::OpenMode::kRead)); }
+int ByteFile::TryOpenRead(std::string_view name) {
+  return TryOpen(name, int(host::OpenMode::kRead));
+}
 void ByteFile::OpenReadWrite(std::string_view name) {
   Open(name, int(host::OpenMode::kReadWrite));
 }
@@ -58,14 +68,14 @@ void ByteFile::Close() {
   Forget();
   int fd = fd_;
   fd_ = -1;
-  if (int err = host::Close(fd)) RuntimeErrorStop(err, name_);
+  if (int err = disk_->Close(fd)) RuntimeErrorStop(err, name_);
 }
 
 void ByteFile::Fill() {
   rpos_ = 0;
   rlen_ = 0;
   std::size_t got = 0;
-  if (int err = host::Read(fd_, buf_.get(), kBufferSize, got)) RuntimeErrorStop(err, name_);
+  if (int err = disk_->Read(fd_, buf_.get(), kBufferSize, got)) RuntimeErrorStop(err, name_);
   rlen_ = got;
 }
 
@@ -99,14 +109,14 @@ bool ByteFile::FlushQuietly() {
   if (wlen_ == 0) return true;
   std::size_t n = wlen_;
   wlen_ = 0;
-  return host::Write(fd_, buf_.get(), n) == 0;
+  return disk_->Write(fd_, buf_.get(), n) == 0;
 }
 
 void ByteFile::Flush() {
   if (wlen_ == 0) return;
   std::size_t n = wlen_;
   wlen_ = 0;
-  if (int err = host::Write(fd_, buf_.get(), n)) RuntimeErrorStop(err, name_);
+  if (int err = disk_->Write(fd_, buf_.get(), n)) RuntimeErrorStop(err, name_);
 }
 
 void ByteFile::WriteByte(std::uint8_t b) {
@@ -141,9 +151,10 @@ std::int64_t CopyInHost(ByteFile& in, ByteFile& out, std::int64_t count) {
   }
   if (done == count) return done;
   out.Flush();
-  while (done < count) {
+  // Only a disk that holds both files can copy between them.
+  while (done < count && in.disk_ == out.disk_) {
     std::uint64_t copied = 0;
-    int err = host::CopyRange(in.fd_, out.fd_, std::uint64_t(count - done), copied);
+    int err = in.disk_->CopyRange(in.fd_, out.fd_, std::uint64_t(count - done), copied);
     if (err < 0) break;  // not between these files: the caller buffers
     if (err) RuntimeErrorStop(err, err == kDiskWriteError ? out.name_ : in.name_);
     if (copied == 0) return done;

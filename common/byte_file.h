@@ -1,5 +1,5 @@
-// A DOS file of bytes, buffered. Every operation that fails ends the program
-// with the run-time error stop, naming the file as the program gave it. Reads
+// A DOS file of bytes on a disk, buffered. Every operation that fails ends the
+// program with the run-time error stop, naming the file as the program gave it. Reads
 // and writes go through 128 KiB buffers, yet what ends up on disk is what a
 // byte-at-a-time program would leave: a failure flushes every byte before it.
 #pragma once
@@ -11,13 +11,19 @@
 #include <string>
 #include <string_view>
 
+#include "common/io_buffer.h"
+
 namespace ostrovan {
+
+class Disk;
 
 class ByteFile {
  public:
-  static constexpr std::size_t kBufferSize = 128 * 1024;
+  static constexpr std::size_t kBufferSize = IoBufferSize;
 
-  ByteFile() = default;
+  // A file on the host's disk.
+  ByteFile();
+  explicit ByteFile(Disk& disk) : disk_(&disk) {}
   ByteFile(const ByteFile&) = delete;
   ByteFile& operator=(const ByteFile&) = delete;
   // Closes without checking: the path of a stop, where the first failure is
@@ -25,6 +31,8 @@ class ByteFile {
   ~ByteFile();
 
   void OpenRead(std::string_view name);
+  // Opens for reading without stopping: 0 or the DOS error number.
+  int TryOpenRead(std::string_view name);
   void OpenReadWrite(std::string_view name);
   // Creates the file, or truncates an existing one to nothing.
   void Create(std::string_view name);
@@ -53,13 +61,15 @@ class ByteFile {
   friend void FlushPendingWrites();
   friend std::int64_t CopyInHost(ByteFile& in, ByteFile& out, std::int64_t count);
   void Open(std::string_view name, int mode);
+  int TryOpen(std::string_view name, int mode);
   void Forget();
   void Fill();
   bool FlushQuietly();
 
+  Disk* disk_;
   int fd_ = -1;
   std::string name_;
-  std::unique_ptr<std::uint8_t[]> buf_;
+  IoBuffer buf_;
   std::size_t rpos_ = 0, rlen_ = 0;  // reading: buffered bytes [rpos_, rlen_)
   std::size_t wlen_ = 0;             // writing: bytes waiting in the buffer
 };

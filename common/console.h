@@ -9,6 +9,9 @@ namespace ostrovan {
 
 // Installs the Ctrl-Break handler. Call once at the start of a program.
 void InstallBreakHandler();
+// A file-size limit is a full disk: a write beyond it fails with error 101
+// rather than ending the program. RunProgram calls it for every program.
+void TreatFileSizeLimitAsFullDisk();
 // While an outside program runs, the break keys are its business: ignore
 // SIGINT and SIGQUIT here, and take the handling back afterwards.
 void SetBreakHandlingAside();

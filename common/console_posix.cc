@@ -2,13 +2,15 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
 
+#include "common/break_aside_posix.h"
 #include "common/console.h"
 
 namespace ostrovan {
 namespace {
 
-struct sigaction saved_int, saved_quit;
+std::optional<host::BreakSetAside> set_aside;
 
 void OnBreak(int) { RaiseBreak(); }
 
@@ -21,19 +23,17 @@ void InstallBreakHandler() {
   sigaction(SIGINT, &sa, nullptr);
 }
 
-void SetBreakHandlingAside() {
-  ConsoleFlush();
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  sigaction(SIGINT, &ignore, &saved_int);
-  sigaction(SIGQUIT, &ignore, &saved_quit);
+void TreatFileSizeLimitAsFullDisk() {
+  // Ignored, the signal leaves the write to fail with EFBIG: error 101.
+  signal(SIGXFSZ, SIG_IGN);
 }
 
-void TakeBreakHandlingBack() {
-  sigaction(SIGINT, &saved_int, nullptr);
-  sigaction(SIGQUIT, &saved_quit, nullptr);
+void SetBreakHandlingAside() {
+  ConsoleFlush();
+  set_aside.emplace();
 }
+
+void TakeBreakHandlingBack() { set_aside.reset(); }
 
 void ConsoleClearScreen() {
   CheckBreak();

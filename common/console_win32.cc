@@ -28,6 +28,10 @@ BOOL WINAPI OnControl(DWORD event) {
 
 void InstallBreakHandler() { SetConsoleCtrlHandler(OnControl, TRUE); }
 
+// Windows ends no program for the size of a file it writes: a write that
+// does not fit fails as a full disk does.
+void TreatFileSizeLimitAsFullDisk() {}
+
 void SetBreakHandlingAside() {
   ConsoleFlush();
   ++aside;

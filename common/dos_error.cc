@@ -35,6 +35,7 @@ void RuntimeErrorStop(int code, std::string_view name) {
 }
 
 int RunProgram(const std::function<int()>& body) {
+  TreatFileSizeLimitAsFullDisk();
   int status;
   try {
     status = body();

@@ -16,6 +16,8 @@ enum DosError : int {
   kPathNotFound = 3,
   kTooManyOpenFiles = 4,
   kAccessDenied = 5,
+  kNotEnoughMemory = 8,
+  kBadFormat = 11,
   kReadPastEnd = 100,
   kDiskWriteError = 101,
   kWriteProtected = 150,
@@ -34,7 +36,7 @@ struct ProgramStop {
 // program with status N.
 [[noreturn]] void RuntimeErrorStop(int code, std::string_view name);
 
-// Runs a program's body and turns a ProgramStop into its exit status; a body
+// Runs a program's body, with a file-size limit taken as a full disk, and turns a ProgramStop into its exit status; a body
 // that returns normally gives its own status.
 int RunProgram(const std::function<int()>& body);
 

@@ -63,7 +63,8 @@ Matches MatchFiles(std::string_view dos_dir, std::string_view pattern);
 // The DOS error number for an errno value from an operation on a file.
 int ErrorFromErrno(int err);
 
-// Exposed for the wildcard matcher's tests.
+// True when a name matches a pattern of `*` and `?`, ignoring case; the
+// matcher of MatchFiles, the same on every host (wildcard.cc).
 bool WildcardMatch(std::string_view pattern, std::string_view name);
 
 }  // namespace ostrovan::host

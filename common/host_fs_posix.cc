@@ -10,6 +10,7 @@
 #include "common/ascii.h"
 #include "common/dos_error.h"
 #include "common/host_fs.h"
+#include "common/read_only_posix.h"
 
 namespace ostrovan::host {
 namespace {
@@ -125,8 +126,7 @@ Opened Open(std::string_view dos_name, OpenMode mode) {
     o.error = kAccessDenied;
     return o;
   }
-  // The read-only attribute holds for root as well, who would otherwise write.
-  if (exists && mode != OpenMode::kRead && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0) {
+  if (exists && mode != OpenMode::kRead && HasReadOnlyAttribute(st)) {
     o.error = kAccessDenied;
     return o;
   }
@@ -218,7 +218,7 @@ int Delete(std::string_view dos_name) {
   struct stat st;
   if (lstat(r.path.c_str(), &st) != 0) return ErrorFromErrno(errno);
   if (S_ISDIR(st.st_mode)) return kAccessDenied;
-  if (S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0) return kAccessDenied;
+  if (HasReadOnlyAttribute(st)) return kAccessDenied;
   if (unlink(r.path.c_str()) != 0) return ErrorFromErrno(errno);
   return kNoError;
 }

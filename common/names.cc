@@ -1,6 +1,6 @@
 #include "common/names.h"
 
-#include "common/host_fs.h"
+#include "common/disk.h"
 
 namespace ostrovan {
 
@@ -8,11 +8,11 @@ std::string_view StripExtension(std::string_view name) {
   return name.substr(0, name.find('.'));
 }
 
-bool FileExists(std::string_view name) {
+bool FileExists(Disk& disk, std::string_view name) {
   if (name.empty()) return false;
-  host::Opened o = host::Open(name, host::OpenMode::kRead);
+  host::Opened o = disk.Open(name, host::OpenMode::kRead);
   if (o.error) return false;
-  host::Close(o.fd);
+  disk.Close(o.fd);
   return true;
 }
 

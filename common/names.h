@@ -6,6 +6,8 @@
 
 namespace ostrovan {
 
+class Disk;
+
 // The characters before the first "." anywhere in the name, directories
 // included; the whole name when it holds no ".".
 std::string_view StripExtension(std::string_view name);
@@ -13,6 +15,6 @@ std::string_view StripExtension(std::string_view name);
 // True when the name is not empty and names a file that can be opened for
 // reading. A read-only file exists; a directory does not. Prints nothing and
 // never stops the program.
-bool FileExists(std::string_view name);
+bool FileExists(Disk& disk, std::string_view name);
 
 }  // namespace ostrovan

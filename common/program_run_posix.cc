@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "common/break_aside_posix.h"
+#include "common/dos_error.h"
 #include "common/program_run.h"
 
 extern char** environ;
@@ -15,17 +17,17 @@ extern char** environ;
 namespace ostrovan::host {
 namespace {
 
-int StartError(int err) {
+DosError StartError(int err) {
   switch (err) {
     case ENOENT:
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP: return 2;
+    case ELOOP: return kFileNotFound;
     case ENOMEM:
     case E2BIG:
-    case EAGAIN: return 8;
-    case ENOEXEC: return 11;
-    default: return 5;
+    case EAGAIN: return kNotEnoughMemory;
+    case ENOEXEC: return kBadFormat;
+    default: return kAccessDenied;
   }
 }
 
@@ -62,7 +64,7 @@ ProgramRun RunProgramFile(const std::string& path, const std::vector<std::string
                           Search search) {
   ProgramRun run;
   if (path.empty()) {
-    run.error = 2;
+    run.error = kFileNotFound;
     return run;
   }
   std::vector<std::string> argv_strings{path};
@@ -74,20 +76,20 @@ ProgramRun RunProgramFile(const std::string& path, const std::vector<std::string
   // Ignore the break keys while waiting, as a shell does; the program gets
   // them. A caller that has already set its own handling aside (ignoring
   // them) must not pass that on.
-  struct sigaction ignore {}, deflt {}, old_int, old_quit, old_chld;
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  sigaction(SIGINT, &ignore, &old_int);
-  sigaction(SIGQUIT, &ignore, &old_quit);
+  BreakSetAside break_aside;
   // With SIGCHLD ignored the program would be reaped unseen and its exit
   // status lost.
+  struct sigaction deflt {}, old_chld;
   deflt.sa_handler = SIG_DFL;
   sigemptyset(&deflt.sa_mask);
   sigaction(SIGCHLD, &deflt, &old_chld);
+  // A file-size limit ends the program the host's way: ignoring it is this
+  // process's own choice.
   sigset_t defaults;
   sigemptyset(&defaults);
   sigaddset(&defaults, SIGINT);
   sigaddset(&defaults, SIGQUIT);
+  sigaddset(&defaults, SIGXFSZ);
 
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
@@ -106,8 +108,6 @@ ProgramRun RunProgramFile(const std::string& path, const std::vector<std::string
     }
     run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
   }
-  sigaction(SIGINT, &old_int, nullptr);
-  sigaction(SIGQUIT, &old_quit, nullptr);
   sigaction(SIGCHLD, &old_chld, nullptr);
   return run;
 }

@@ -7,26 +7,27 @@
 #include <string_view>
 
 #include "common/console.h"
+#include "common/dos_error.h"
 #include "common/program_run.h"
 
 namespace ostrovan::host {
 namespace {
 
-int StartError(DWORD code) {
+DosError StartError(DWORD code) {
   switch (code) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_NAME:
     case ERROR_BAD_PATHNAME:
     case ERROR_FILENAME_EXCED_RANGE:
-    case ERROR_DIRECTORY: return 2;
+    case ERROR_DIRECTORY: return kFileNotFound;
     case ERROR_NOT_ENOUGH_MEMORY:
     case ERROR_OUTOFMEMORY:
-    case ERROR_COMMITMENT_LIMIT: return 8;
+    case ERROR_COMMITMENT_LIMIT: return kNotEnoughMemory;
     case ERROR_BAD_EXE_FORMAT:
     case ERROR_BAD_FORMAT:
-    case ERROR_EXE_MACHINE_TYPE_MISMATCH: return 11;
-    default: return 5;
+    case ERROR_EXE_MACHINE_TYPE_MISMATCH: return kBadFormat;
+    default: return kAccessDenied;
   }
 }
 
@@ -71,7 +72,7 @@ ProgramRun RunProgramFile(const std::string& path, const std::vector<std::string
                           Search search) {
   ProgramRun run;
   if (path.empty()) {
-    run.error = 2;
+    run.error = kFileNotFound;
     return run;
   }
   std::string command_line = "\"" + path + "\"";

@@ -13,11 +13,13 @@
 #include <string>
 #include <string_view>
 
+#include "common/io_buffer.h"
+
 namespace ostrovan::host {
 
 class FileReplacement {
  public:
-  static constexpr std::size_t kBufferSize = 128 * 1024;
+  static constexpr std::size_t kBufferSize = IoBufferSize;
 
   FileReplacement() = default;
   FileReplacement(const FileReplacement&) = delete;
@@ -56,7 +58,7 @@ class FileReplacement {
   bool keep_mode_ = false;
   unsigned mode_ = 0;
   std::string temp_path_, target_;
-  std::unique_ptr<std::uint8_t[]> buf_;
+  IoBuffer buf_;
   std::size_t len_ = 0;
   std::int64_t size_ = 0;
 };

@@ -11,6 +11,7 @@
 
 #include "common/dos_error.h"
 #include "common/host_fs.h"
+#include "common/read_only_posix.h"
 #include "common/replace_file.h"
 
 namespace ostrovan::host {
@@ -31,7 +32,7 @@ int FileReplacement::Begin(std::string_view dos_name, std::string_view stem) {
   Resolved r = Resolve(dos_name, /*for_create=*/true);
   if (r.error) return r.error;
   target_ = r.path;
-  buf_ = std::make_unique<std::uint8_t[]>(kBufferSize);
+  buf_ = MakeIoBuffer(kBufferSize);
 
   struct stat old;
   if (stat(target_.c_str(), &old) == 0) {
@@ -42,8 +43,7 @@ int FileReplacement::Begin(std::string_view dos_name, std::string_view stem) {
       fd_ = OpenForWrite(target_, O_TRUNC);
       return fd_ < 0 ? ErrorFromErrno(errno) : kNoError;
     }
-    // The read-only attribute holds for root as well.
-    if ((old.st_mode & 0222) == 0) return kAccessDenied;
+    if (HasReadOnlyAttribute(old)) return kAccessDenied;
     keep_mode_ = true;
     mode_ = old.st_mode & 07777;
     // A symbolic link stays one: what it points to is replaced.

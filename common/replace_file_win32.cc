@@ -54,7 +54,7 @@ int FileReplacement::Begin(std::string_view dos_name, std::string_view stem) {
   Resolved r = Resolve(dos_name, /*for_create=*/true);
   if (r.error) return r.error;
   target_ = r.path;
-  buf_ = std::make_unique<std::uint8_t[]>(kBufferSize);
+  buf_ = MakeIoBuffer(kBufferSize);
 
   int error = kNoError;
   if (IsDevice(target_)) {

@@ -1,4 +1,4 @@
-// DOS text files. Lines are written with CR LF after each one. On reading, CR
+// DOS text files on a disk. Lines are written with CR LF after each one. On reading, CR
 // LF, CR alone and LF alone each end a line, and a Ctrl-Z ends the file.
 #pragma once
 
@@ -14,7 +14,12 @@ inline constexpr char kCtrlZ = 26;
 
 class TextReader {
  public:
+  TextReader() = default;
+  explicit TextReader(Disk& disk) : file_(disk) {}
   void Open(std::string_view name) { file_.OpenRead(name); }
+  // Opens without stopping: 0 or the DOS error number, for a caller that
+  // reports the failure in words of its own.
+  int TryOpen(std::string_view name) { return file_.TryOpenRead(name); }
   void Close() { file_.Close(); }
   // True when no data is left or a Ctrl-Z comes next.
   bool AtEnd();
@@ -28,6 +33,8 @@ class TextReader {
 
 class TextWriter {
  public:
+  TextWriter() = default;
+  explicit TextWriter(Disk& disk) : file_(disk) {}
   void Create(std::string_view name) { file_.Create(name); }
   void Close() { file_.Close(); }
   void WriteLine(std::string_view line) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/words.h"
 #include "tools/command_tail.h"
 
 namespace {
@@ -75,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Split again, the words come back unchanged.
   if (command.valid) {
-    Check(ostrovan::tools::SplitWords(joined) == words, "splitting the joined words differs");
+    Check(ostrovan::SplitWords(joined) == words, "splitting the joined words differs");
     ostrovan::tools::DosCommand again = ostrovan::tools::ParseCommandTail("/C " + joined);
     Check(again.valid && again.name == command.name && again.args == command.args,
           "parsing the joined words differs");

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/disk.h"
 #include "common/dos_error.h"
 #include "sprite/editor_state.h"
 #include "sprite/graph_file.h"
@@ -69,7 +70,7 @@ std::vector<std::uint8_t> ReadWhole(const std::string& name) {
 
 void Load(EditorState& ed, const std::string& name) {
   try {
-    LoadGraphFile(ed, name);
+    LoadGraphFile(ostrovan::HostDisk(), ed, name);
   } catch (const ostrovan::ProgramStop&) {
     Check(false, "a graph file that exists was not loaded");
   }
@@ -94,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (first_empty == GraphCount && GraphEmpty(*ed, g)) first_empty = g;
   }
 
-  Check(SaveGraphFile(*ed, out) == 0, "saving into the private directory failed");
+  Check(SaveGraphFile(ostrovan::HostDisk(), *ed, out) == 0, "saving into the private directory failed");
   std::vector<std::uint8_t> saved = ReadWhole(out);
   Check(saved.size() == std::size_t(HeaderLength + first_empty * GraphBytes), "the saved length is wrong");
   Check(saved.size() <= std::size_t(MaxGraphFileLength), "the saved file holds more than 256 graphs");

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/disk.h"
 #include "common/dos_error.h"
 #include "pc/script.h"
 #include "pc/script_machine.h"
@@ -119,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
       auto machine = std::make_unique<ostrovan::pc::ScriptMachine>(std::move(script.steps));
       try {
-        status = RunEditor(*ed, *machine, graph_file);
+        status = RunEditor(*ed, *machine, ostrovan::HostDisk(), graph_file);
       } catch (const ostrovan::ProgramStop& stop) {
         status = stop.status;
       }

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/disk.h"
 #include "common/dos_error.h"
 #include "common/host_fs.h"
 #include "common/text_file.h"
@@ -192,7 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ostrovan::tools::PackResult result;
   try {
-    result = ostrovan::tools::PackFiles(kListName, kOutName);
+    result = ostrovan::tools::PackFiles(ostrovan::HostDisk(), kListName, kOutName);
   } catch (const ostrovan::ProgramStop&) {
     result.ok = false;
   }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/disk.h"
 #include "common/dos_error.h"
 #include "world/script_reader.h"
 #include "world/world.h"
@@ -88,7 +89,7 @@ void Check(const std::uint8_t* data, std::size_t size) {
 
   WorldDescription world;
   try {
-    ostrovan::world::ReadWorldScript(world, kScript);
+    ostrovan::world::ReadWorldScript(ostrovan::HostDisk(), world, kScript);
   } catch (const ProgramStop& stop) {
     Fail("the reader stopped with status " + std::to_string(stop.status));
   }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "common/console.h"
-#include "common/host_fs.h"
 #include "common/names.h"
 
 namespace ostrovan::level {
@@ -39,7 +38,7 @@ bool FindMarker(LevelConverter& lc) {
   return true;
 }
 
-int ConvertLevel(LevelConverter& lc, std::string_view parameter) {
+int ConvertLevel(Disk& disk, LevelConverter& lc, std::string_view parameter) {
   ConsoleClearScreen();
   ConsoleWriteLine("Convert a 92P/9XZ/89Z level-file to LVL File for Ostrovan");
   ConsoleWriteLine("Version 1.00 by Korvanek");
@@ -54,7 +53,7 @@ int ConvertLevel(LevelConverter& lc, std::string_view parameter) {
   std::string output = LvlFileName(lc.InputName);
   lc.InputFile.OpenReadWrite(lc.InputName);
   // Creating the output first would empty an input that it names (X.LVL).
-  if (host::SameFile(lc.InputName, output)) {
+  if (disk.SameFile(lc.InputName, output)) {
     ConsoleWriteLine("The LVL-File " + output + " would be the input itself");
     ConsoleWriteLine("Aborted");
     lc.InputFile.Close();

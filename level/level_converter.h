@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/byte_file.h"
+#include "common/disk.h"
 #include "common/text.h"
 
 namespace ostrovan::level {
@@ -17,6 +18,9 @@ inline constexpr int MarkerLength = 10;
 inline constexpr int LevelLength = 8194;
 
 struct LevelConverter {
+  // Its files are on `disk`.
+  explicit LevelConverter(Disk& disk) : InputFile(disk), LvlFile(disk) {}
+
   ShortString InputName;
   ByteFile InputFile;
   ByteFile LvlFile;
@@ -35,8 +39,8 @@ std::size_t ScanForMarker(std::span<const std::uint8_t> bytes, std::int16_t& run
 // False when the file ends first.
 bool FindMarker(LevelConverter& lc);
 
-// The whole run from the banner to the exit status. `parameter` is the first
-// command-line parameter, empty when none was given.
-int ConvertLevel(LevelConverter& lc, std::string_view parameter);
+// The whole run from the banner to the exit status, on `disk`. `parameter` is
+// the first command-line parameter, empty when none was given.
+int ConvertLevel(Disk& disk, LevelConverter& lc, std::string_view parameter);
 
 }  // namespace ostrovan::level

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "common/disk.h"
 #include "common/text.h"
 
 #ifndef SPRITE_GRAPH_SIZE
@@ -40,6 +41,8 @@ struct EditorState {
   std::uint16_t MouseY = 0;
   std::uint16_t MouseButtons = 0;
   ShortString FileName;
+  // The disk the graph file is loaded from and saved to; RunEditor sets it.
+  Disk* GraphDisk = nullptr;
   bool Running = false;
   std::uint8_t Key = 0;
 };

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "common/byte_file.h"
-#include "common/replace_file.h"
+#include "common/disk.h"
 #include "sprite/graph_store.h"
 
 namespace ostrovan::sprite {
@@ -35,14 +35,14 @@ void BuildGraphFile(const EditorState& ed, GraphFileImage& image) {
   image.Length = n;
 }
 
-int SaveGraphFile(const EditorState& ed, std::string_view name) {
+int SaveGraphFile(Disk& disk, const EditorState& ed, std::string_view name) {
   static GraphFileImage image;
   BuildGraphFile(ed, image);
-  return host::ReplaceFile(name, std::span(image.Bytes.data(), image.Length));
+  return disk.ReplaceFile(name, std::span(image.Bytes.data(), image.Length));
 }
 
-void LoadGraphFile(EditorState& ed, std::string_view name) {
-  ByteFile file;
+void LoadGraphFile(Disk& disk, EditorState& ed, std::string_view name) {
+  ByteFile file(disk);
   file.OpenRead(name);
   std::uint8_t header[HeaderLength + 1];
   ReadUpTo(file, header, HeaderLength);

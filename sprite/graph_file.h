@@ -26,11 +26,11 @@ void BuildGraphFile(const EditorState& ed, GraphFileImage& image);
 // Writes the graph store to the file; an old file of that name is replaced
 // only once the new one is complete. Returns 0, or the DOS error number of a
 // failure, which leaves the old file as it was and stops nothing.
-int SaveGraphFile(const EditorState& ed, std::string_view name);
+int SaveGraphFile(Disk& disk, const EditorState& ed, std::string_view name);
 
 // Fills graphs from graph 0 on with the file's records, at most 256; a record
 // cut short by the end of the file is loaded with its missing bytes 0. A file
 // that cannot be read stops the program with the run-time error.
-void LoadGraphFile(EditorState& ed, std::string_view name);
+void LoadGraphFile(Disk& disk, EditorState& ed, std::string_view name);
 
 }  // namespace ostrovan::sprite

@@ -9,7 +9,7 @@
 namespace ostrovan::sprite {
 
 bool SaveGraphs(EditorState& ed, pc::Machine& m) {
-  int error = SaveGraphFile(ed, ed.FileName);
+  int error = SaveGraphFile(*ed.GraphDisk, ed, ed.FileName);
   if (error == 0) return true;
   // The old file is still there and every edit is still in memory: say what
   // went wrong and let the user go on rather than end the program.

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "common/console.h"
+#include "common/disk.h"
 #include "common/dos_error.h"
 #include "pc/machine.h"
 #include "sprite/editor_state.h"
@@ -15,6 +16,6 @@ int main(int argc, char** argv) {
     auto machine = ostrovan::pc::OpenMachine("sprite" SPRITE_STR(SPRITE_GRAPH_SIZE));
     if (!machine) return 1;
     auto ed = std::make_unique<ostrovan::sprite::EditorState>();
-    return ostrovan::sprite::RunEditor(*ed, *machine, argc > 1 ? argv[1] : "");
+    return ostrovan::sprite::RunEditor(*ed, *machine, ostrovan::HostDisk(), argc > 1 ? argv[1] : "");
   });
 }

@@ -11,9 +11,10 @@
 
 namespace ostrovan::sprite {
 
-// The whole run from the start-up dialog to the exit status. `parameter` is
-// the first command-line parameter, empty when none was given.
-int RunEditor(EditorState& ed, pc::Machine& m, std::string_view parameter);
+// The whole run from the start-up dialog to the exit status, with the graph
+// file on `disk`. `parameter` is the first command-line parameter, empty when
+// none was given.
+int RunEditor(EditorState& ed, pc::Machine& m, Disk& disk, std::string_view parameter);
 
 // Asks for the file name (unless given), loads the file when it exists and
 // waits for Enter.

@@ -2,7 +2,8 @@
 
 namespace ostrovan::sprite {
 
-int RunEditor(EditorState& ed, pc::Machine& m, std::string_view parameter) {
+int RunEditor(EditorState& ed, pc::Machine& m, Disk& disk, std::string_view parameter) {
+  ed.GraphDisk = &disk;
   StartUpDialog(ed, m, parameter);
   do {
     StartEditing(ed, m);

@@ -21,9 +21,9 @@ void StartUpDialog(EditorState& ed, pc::Machine& m, std::string_view parameter) 
   }
   WriteLine(m);
   WriteLine(m, "You typed: " + ed.FileName.Str());
-  if (FileExists(ed.FileName)) {
+  if (FileExists(*ed.GraphDisk, ed.FileName)) {
     WriteLine(m, "File exists");
-    LoadGraphFile(ed, ed.FileName);
+    LoadGraphFile(*ed.GraphDisk, ed, ed.FileName);
     UnpackGraph(ed, 0);
   } else {
     WriteLine(m, "File not found");

@@ -1,26 +1,12 @@
 #include "tools/command_tail.h"
 
 #include <iterator>
+#include <string>
 #include <utility>
 
 #include "common/words.h"
 
 namespace ostrovan::tools {
-
-std::string JoinArguments(const std::vector<std::string>& args) {
-  std::string tail;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (i > 0) tail += ' ';
-    tail += args[i];
-  }
-  return tail;
-}
-
-std::vector<std::string> SplitWords(std::string_view text) {
-  std::vector<std::string> words;
-  for (std::string_view word : SplitAtBlanks(text)) words.emplace_back(word);
-  return words;
-}
 
 DosCommand ParseCommandTail(std::string_view tail) {
   DosCommand command;

@@ -15,16 +15,9 @@ struct DosCommand {
   std::vector<std::string> args;  // the other words
 };
 
-// The program's arguments as one tail: joined with single blanks, so that
-// `doscmd /C del X` typed in a shell means what `doscmd "/C del X"` does.
-std::string JoinArguments(const std::vector<std::string>& args);
-
 // After optional blanks the tail must begin with "/C" (either case) and a
 // blank; the rest is split at blanks and tabs. A tail without a command word
 // is not valid.
 DosCommand ParseCommandTail(std::string_view tail);
-
-// The words of a text, split at blanks and tabs; empty words are dropped.
-std::vector<std::string> SplitWords(std::string_view text);
 
 }  // namespace ostrovan::tools

@@ -2,7 +2,7 @@
 
 #include "common/console.h"
 #include "common/dos_error.h"
-#include "common/host_fs.h"
+#include "common/disk.h"
 
 namespace ostrovan::tools {
 
@@ -18,7 +18,7 @@ bool HasWildcards(std::string_view part) {
   return part.find_first_of("*?") != std::string_view::npos;
 }
 
-int DeleteCommand(const std::vector<std::string>& args) {
+int DeleteCommand(Disk& disk, const std::vector<std::string>& args) {
   if (args.empty()) {
     ConsoleWriteLine("Required parameter missing");
     return 1;
@@ -27,19 +27,19 @@ int DeleteCommand(const std::vector<std::string>& args) {
     ConsoleWriteLine("Too many parameters");
     return 1;
   }
-  return DeleteFiles(args[0]);
+  return DeleteFiles(disk, args[0]);
 }
 
-int DeleteFiles(std::string_view name) {
+int DeleteFiles(Disk& disk, std::string_view name) {
   SplitName split = SplitDirectory(name);
   bool wildcards = HasWildcards(split.last);
-  host::Matches matches = host::MatchFiles(split.dir, split.last);
+  host::Matches matches = disk.MatchFiles(split.dir, split.last);
   int found = 0, deleted = 0;
   for (const std::string& path : matches.paths) {
     // Without wildcards only the file the name resolves to is meant, not
     // every spelling of it that differs in case.
-    if (!wildcards && !host::SameFile(path, name)) continue;
-    int error = host::Delete(path);
+    if (!wildcards && !disk.SameFile(path, name)) continue;
+    int error = disk.Delete(path);
     if (error == kFileNotFound) continue;  // gone meanwhile
     ++found;
     if (error == kNoError) ++deleted;

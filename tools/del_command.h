@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+namespace ostrovan {
+class Disk;
+}
+
 namespace ostrovan::tools {
 
 // A name cut before its last part: the directory ("" for the current one)
@@ -20,11 +24,11 @@ bool HasWildcards(std::string_view part);
 
 // `del` with its arguments: exactly one name. Prints the interpreter's
 // answers on the console; 0 when something was deleted, else 1.
-int DeleteCommand(const std::vector<std::string>& args);
+int DeleteCommand(Disk& disk, const std::vector<std::string>& args);
 
 // Deletes what `name` matches. A read-only file is left and answered
 // "Access denied"; directories are never touched; no match at all is
 // answered "File not found". 0 when something was deleted, else 1.
-int DeleteFiles(std::string_view name);
+int DeleteFiles(Disk& disk, std::string_view name);
 
 }  // namespace ostrovan::tools

@@ -8,13 +8,14 @@
 #include "tools/program_lookup.h"
 
 namespace ostrovan::tools {
-int RunCommandTail(std::string_view tail) {
+
+int RunCommandTail(Disk& disk, std::string_view tail) {
   DosCommand command = ParseCommandTail(tail);
   if (!command.valid) {
     ConsoleWriteLine(kDoscmdUsage);
     return 1;
   }
-  if (EqualIgnoringCase(command.name, "del")) return DeleteCommand(command.args);
+  if (EqualIgnoringCase(command.name, "del")) return DeleteCommand(disk, command.args);
   std::string path = FindProgram(command.name);
   if (!path.empty()) {
     // The program writes to the same console: what we wrote comes first.

@@ -4,12 +4,17 @@
 
 #include <string_view>
 
+namespace ostrovan {
+class Disk;
+}
+
 namespace ostrovan::tools {
 
 inline constexpr std::string_view kDoscmdUsage = "Usage: doscmd /C command";
 
 // Carries out one command tail and gives the interpreter's exit status: the
 // status of the program it ran, del's own, or 1 for a tail it cannot take.
-int RunCommandTail(std::string_view tail);
+// del works on `disk`.
+int RunCommandTail(Disk& disk, std::string_view tail);
 
 }  // namespace ostrovan::tools

@@ -1,12 +1,13 @@
 #include <string>
 #include <vector>
 
+#include "common/disk.h"
 #include "common/dos_error.h"
-#include "tools/command_tail.h"
+#include "common/words.h"
 #include "tools/doscmd.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   return ostrovan::RunProgram(
-      [&] { return ostrovan::tools::RunCommandTail(ostrovan::tools::JoinArguments(args)); });
+      [&] { return ostrovan::tools::RunCommandTail(ostrovan::HostDisk(), ostrovan::JoinWords(args)); });
 }

@@ -6,15 +6,14 @@
 
 #include "common/console.h"
 #include "common/dos_error.h"
-#include "common/host_fs.h"
+#include "common/disk.h"
+#include "common/io_buffer.h"
 #include "common/text_file.h"
-#include "common/replace_file.h"
 
 namespace ostrovan::tools {
 namespace {
 
 constexpr std::string_view kUsage = "usage: squish92 -n @LIST OUT";
-constexpr std::size_t kReadBuffer = 128 * 1024;
 
 std::string Cannot(std::string_view what, std::string_view name, int error) {
   return "cannot " + std::string(what) + " " + std::string(name) + ": " +
@@ -22,13 +21,13 @@ std::string Cannot(std::string_view what, std::string_view name, int error) {
 }
 
 // Appends one file as a record. Returns "" or the reason it failed.
-std::string AppendRecord(std::string_view name, host::FileReplacement& out, std::uint8_t* buffer) {
+std::string AppendRecord(Disk& disk, std::string_view name, Replacement& out, std::uint8_t* buffer) {
   // Packing the half-written world into itself would report a missing file
   // as packed.
   if (out.IsNewFile(name)) return Cannot("read", name, kFileNotFound);
-  host::Opened in = host::Open(name, host::OpenMode::kRead);
+  host::Opened in = disk.Open(name, host::OpenMode::kRead);
   if (in.error) return Cannot("read", name, in.error);
-  std::int64_t size = host::Size(in.fd);
+  std::int64_t size = disk.Size(in.fd);
   std::string failure;
   if (size < 0) {
     failure = Cannot("read", name, kAccessDenied);
@@ -43,8 +42,8 @@ std::string AppendRecord(std::string_view name, host::FileReplacement& out, std:
     std::int64_t left = size;
     while (left > 0 && failure.empty()) {
       std::size_t got = 0;
-      std::size_t want = std::size_t(std::min<std::int64_t>(left, std::int64_t(kReadBuffer)));
-      if (int err = host::Read(in.fd, buffer, want, got)) failure = Cannot("read", name, err);
+      std::size_t want = std::size_t(std::min<std::int64_t>(left, std::int64_t(IoBufferSize)));
+      if (int err = disk.Read(in.fd, buffer, want, got)) failure = Cannot("read", name, err);
       else if (got == 0) failure = Cannot("read", name, kReadPastEnd);
       out.Write(std::span<const std::uint8_t>(buffer, got));
       left -= std::int64_t(got);
@@ -53,7 +52,7 @@ std::string AppendRecord(std::string_view name, host::FileReplacement& out, std:
     static constexpr std::uint8_t kPad[1] = {0};
     if (size % 2 == 1) out.Write(kPad);
   }
-  host::Close(in.fd);
+  disk.Close(in.fd);
   return failure;
 }
 
@@ -76,21 +75,19 @@ std::string ParsePackerArguments(const std::vector<std::string>& args, PackerArg
   return {};
 }
 
-PackResult PackFiles(std::string_view list_name, std::string_view out_name) {
-  // Opened once beforehand so that a missing list gets this program's own
-  // words; the reader then has the same file.
-  host::Opened probe = host::Open(list_name, host::OpenMode::kRead);
-  if (probe.error) return Fail(Cannot("read list", list_name, probe.error));
-  host::Close(probe.fd);
+PackResult PackFiles(Disk& disk, std::string_view list_name, std::string_view out_name) {
+  // Opened before anything is written, so that a missing list gets this
+  // program's own words; the reader keeps that one file to the end.
+  TextReader list(disk);
+  if (int err = list.TryOpen(list_name)) return Fail(Cannot("read list", list_name, err));
 
-  host::FileReplacement out;
-  if (int err = out.Begin(out_name, "squish92")) return Fail(Cannot("write", out_name, err));
+  int begin_error = 0;
+  std::unique_ptr<Replacement> out = disk.BeginReplacement(out_name, "squish92", begin_error);
+  if (!out) return Fail(Cannot("write", out_name, begin_error));
 
-  auto buffer = std::make_unique<std::uint8_t[]>(kReadBuffer);
+  IoBuffer buffer = MakeIoBuffer();
   PackResult result;
   try {
-    TextReader list;
-    list.Open(list_name);
     for (int line = 1; !list.AtEnd(); ++line) {
       std::string name = list.ReadLine(kMaxListLine + 1);
       auto on_line = [&](std::string_view what) {
@@ -99,7 +96,7 @@ PackResult PackFiles(std::string_view list_name, std::string_view out_name) {
       };
       if (name.empty()) return Fail(on_line("empty file name"));
       if (name.size() > kMaxListLine) return Fail(on_line("file name too long"));
-      if (std::string failure = AppendRecord(name, out, buffer.get()); !failure.empty())
+      if (std::string failure = AppendRecord(disk, name, *out, buffer.get()); !failure.empty())
         return Fail(failure);
       ++result.files;
     }
@@ -108,19 +105,19 @@ PackResult PackFiles(std::string_view list_name, std::string_view out_name) {
     // The list could not be read on; the reader has said so already.
     return Fail("");
   }
-  if (int err = out.Commit()) return Fail(Cannot("write", out_name, err));
+  if (int err = out->Commit()) return Fail(Cannot("write", out_name, err));
   result.ok = true;
-  result.bytes = out.Size();
+  result.bytes = out->Size();
   return result;
 }
 
-int Squish92(const std::vector<std::string>& args) {
+int Squish92(Disk& disk, const std::vector<std::string>& args) {
   PackerArguments parsed;
   PackResult result;
   if (std::string failure = ParsePackerArguments(args, parsed); !failure.empty())
     result.failure = failure;
   else
-    result = PackFiles(parsed.list_name, parsed.out_name);
+    result = PackFiles(disk, parsed.list_name, parsed.out_name);
   if (!result.ok) {
     if (!result.failure.empty()) {
       std::string line = "squish92: " + result.failure + "\n";

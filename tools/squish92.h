@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+namespace ostrovan {
+class Disk;
+}
+
 namespace ostrovan::tools {
 
 inline constexpr std::int64_t kMaxPackedFileSize = 65535;
@@ -32,10 +36,10 @@ struct PackResult {
 };
 
 // Packs the files LIST names into OUT. On failure OUT is left as it was.
-PackResult PackFiles(std::string_view list_name, std::string_view out_name);
+PackResult PackFiles(Disk& disk, std::string_view list_name, std::string_view out_name);
 
 // The whole run: the success line on the console, or one failure line on
 // standard error. Returns the exit status, 0 or 1.
-int Squish92(const std::vector<std::string>& args);
+int Squish92(Disk& disk, const std::vector<std::string>& args);
 
 }  // namespace ostrovan::tools

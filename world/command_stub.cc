@@ -5,7 +5,7 @@
 
 namespace ostrovan::world {
 
-void WriteCommandStub(WorldDescription& world, std::uint8_t code, ShortString argument) {
+void WriteCommandStub(Disk& disk, WorldDescription& world, std::uint8_t code, ShortString argument) {
   int i = world.EntryCount;
   world.EntryKind[i] = PlainEntry;
   EntryText name(std::string_view("FILE"));
@@ -13,7 +13,7 @@ void WriteCommandStub(WorldDescription& world, std::uint8_t code, ShortString ar
   name.Append(".$$$");
   world.EntryName[i] = name;
 
-  ByteFile stub;
+  ByteFile stub(disk);
   stub.Create(name.View());
   stub.WriteByte(0x00);
   stub.WriteByte(code);

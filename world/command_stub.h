@@ -6,6 +6,10 @@
 #include "common/text.h"
 #include "world/world.h"
 
+namespace ostrovan {
+class Disk;
+}
+
 namespace ostrovan::world {
 
 inline constexpr std::uint8_t JumpCode = 4;
@@ -15,6 +19,6 @@ inline constexpr std::uint8_t BiglCode = 8;
 // Writes FILE<StubCounter>.$$$ in the current directory (big-endian words: the
 // code, then one or two arguments of one byte each) and appends it as a plain
 // entry.
-void WriteCommandStub(WorldDescription& world, std::uint8_t code, ShortString argument);
+void WriteCommandStub(Disk& disk, WorldDescription& world, std::uint8_t code, ShortString argument);
 
 }  // namespace ostrovan::world

@@ -2,7 +2,6 @@
 
 #include "common/console.h"
 #include "common/names.h"
-#include "common/words.h"
 #include "world/file_list.h"
 #include "world/finish_run.h"
 #include "world/script_reader.h"
@@ -12,13 +11,6 @@
 #include "world/wrapper.h"
 
 namespace ostrovan::world {
-
-std::vector<std::string> SplitParameters(const std::vector<std::string>& args) {
-  std::vector<std::string> words;
-  for (const std::string& arg : args)
-    for (std::string_view word : SplitAtBlanks(arg)) words.emplace_back(word);
-  return words;
-}
 
 void PrintSummary(const WorldDescription& world) {
   ConsoleWriteLine("Graph Name: " + world.GraphName.Str());
@@ -48,7 +40,7 @@ void PrintUsage() {
 
 }  // namespace
 
-int BuildWorld(WorldDescription& world, const std::vector<std::string>& parameters) {
+int BuildWorld(Disk& disk, WorldDescription& world, const std::vector<std::string>& parameters) {
   ConsoleClearScreen();
   world = WorldDescription{};
   PrintBanner();
@@ -67,15 +59,15 @@ int BuildWorld(WorldDescription& world, const std::vector<std::string>& paramete
   world.ScriptName = world.BaseName;
   world.ScriptName.Append(".WLD");
   ConsoleWriteLine("Reading :" + world.ScriptName.Str());
-  if (!FileExists(world.ScriptName)) FinishRun(world, world.ScriptName);
+  if (!FileExists(disk, world.ScriptName)) FinishRun(world, world.ScriptName);
 
-  ReadWorldScript(world, world.ScriptName);
+  ReadWorldScript(disk, world, world.ScriptName);
   if (world.GraphName.Empty() || world.ShellName.Empty()) FinishRun(world, {});
   PrintSummary(world);
 
-  StageLoadEntries(world);
-  MakeFileList(world);
-  WriteAssemblyWrapper(world);
+  StageLoadEntries(disk, world);
+  MakeFileList(disk, world);
+  WriteAssemblyWrapper(disk, world);
   RunToolChain(world);
   FinishRun(world, {});
 }

@@ -8,17 +8,17 @@
 
 #include "world/world.h"
 
-namespace ostrovan::world {
+namespace ostrovan {
+class Disk;
+}
 
-// The parameters as DOS hands them over: the command tail split at blanks and
-// tabs, with no quoting, so empty words vanish.
-std::vector<std::string> SplitParameters(const std::vector<std::string>& args);
+namespace ostrovan::world {
 
 // Prints the nine lines of the summary block.
 void PrintSummary(const WorldDescription& world);
 
-// The whole run; ends through FinishRun (or a stop), or returns 0 after the
-// usage text.
-int BuildWorld(WorldDescription& world, const std::vector<std::string>& parameters);
+// The whole run, on `disk`; ends through FinishRun (or a stop), or returns 0
+// after the usage text. `parameters` are the words of the command tail.
+int BuildWorld(Disk& disk, WorldDescription& world, const std::vector<std::string>& parameters);
 
 }  // namespace ostrovan::world

@@ -8,8 +8,8 @@
 
 namespace ostrovan::world {
 
-void WriteBuildInclude(const WorldDescription& world) {
-  TextWriter include;
+void WriteBuildInclude(Disk& disk, const WorldDescription& world) {
+  TextWriter include(disk);
   include.Create(BuildIncludeName);
   include.WriteLine("; Include file genrated by Vorpane");
   include.WriteLine("; Set some option");
@@ -17,8 +17,8 @@ void WriteBuildInclude(const WorldDescription& world) {
   include.Close();
 }
 
-void MakeFileList(WorldDescription& world) {
-  if (!world.OsName.Empty()) WriteBuildInclude(world);
+void MakeFileList(Disk& disk, WorldDescription& world) {
+  if (!world.OsName.Empty()) WriteBuildInclude(disk, world);
   ConsoleWriteLine("Making FileList.par for " + world.PackerCommand.Str());
 
   world.WorkLine = world.PackerCommand;
@@ -26,7 +26,7 @@ void MakeFileList(WorldDescription& world) {
   world.WorkLine.Append(world.BaseName.View());
   world.WorkLine.Append(".$$$");
 
-  TextWriter list;
+  TextWriter list(disk);
   list.Create(FileListName);
   list.WriteLine(world.GraphName);
   for (int i = 0; i < world.EntryCount; ++i) {

@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "common/console.h"
+#include "common/disk.h"
 #include "common/dos_error.h"
+#include "common/words.h"
 #include "world/driver.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +12,7 @@ int main(int argc, char** argv) {
   return ostrovan::RunProgram([&] {
     static ostrovan::world::WorldDescription world;
     std::vector<std::string> args(argv + 1, argv + argc);
-    return ostrovan::world::BuildWorld(world, ostrovan::world::SplitParameters(args));
+    return ostrovan::world::BuildWorld(ostrovan::HostDisk(), world,
+                                       ostrovan::SplitWords(ostrovan::JoinWords(args)));
   });
 }

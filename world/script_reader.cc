@@ -16,7 +16,7 @@ void AppendEntry(WorldDescription& world, std::uint8_t kind, std::string_view na
 
 // Acts on one line; Keyword holds its first four characters and WorkLine its
 // argument.
-void ActOnKeyword(WorldDescription& world) {
+void ActOnKeyword(Disk& disk, WorldDescription& world) {
   std::string_view key = world.Keyword.View();
   const FieldText& arg = world.WorkLine;
   if (key == "GRPH") world.GraphName = arg;
@@ -24,10 +24,10 @@ void ActOnKeyword(WorldDescription& world) {
   else if (key == "NAME") world.Comment = arg;
   else if (key == "SHLL") world.ShellName = arg;
   else if (key == "LOAD") AppendEntry(world, LoadEntry, arg);
-  else if (key == "JUMP") WriteCommandStub(world, JumpCode, arg.View());
-  else if (key == "JKEY") WriteCommandStub(world, JkeyCode, arg.View());
+  else if (key == "JUMP") WriteCommandStub(disk, world, JumpCode, arg.View());
+  else if (key == "JKEY") WriteCommandStub(disk, world, JkeyCode, arg.View());
   else if (key == "ADDO") world.AddOnName = arg;
-  else if (key == "BIGL") WriteCommandStub(world, BiglCode, arg.View());
+  else if (key == "BIGL") WriteCommandStub(disk, world, BiglCode, arg.View());
   else if (key == "NODL") world.DeleteTemps = false;
   else if (key == "OFST") world.AuxOffset = StrToInt(arg.View());
   else if (key == "OFS2") world.AuxOffset2 = StrToInt(arg.View());
@@ -39,8 +39,8 @@ void ActOnKeyword(WorldDescription& world) {
 
 }  // namespace
 
-void ReadWorldScript(WorldDescription& world, std::string_view script_name) {
-  TextReader script;
+void ReadWorldScript(Disk& disk, WorldDescription& world, std::string_view script_name) {
+  TextReader script(disk);
   script.Open(script_name);
   world.EntryCount = 0;
   while (world.EntryCount < MaxEntries && !script.AtEnd()) {
@@ -49,7 +49,7 @@ void ReadWorldScript(WorldDescription& world, std::string_view script_name) {
     world.Keyword = line.View().substr(0, 4);
     // The fifth character separates keyword and argument, whatever it is.
     world.WorkLine = line.Size() > 5 ? line.View().substr(5) : std::string_view();
-    ActOnKeyword(world);
+    ActOnKeyword(disk, world);
   }
   script.Close();
 }

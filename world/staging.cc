@@ -5,7 +5,7 @@
 
 #include "common/byte_file.h"
 #include "common/console.h"
-#include "common/host_fs.h"
+#include "common/disk.h"
 #include "common/names.h"
 #include "world/finish_run.h"
 
@@ -25,22 +25,22 @@ void WriteTail(ByteFile& target, std::int16_t count) {
   }
 }
 
-void StageEntry(WorldDescription& world, int index) {
+void StageEntry(Disk& disk, WorldDescription& world, int index) {
   world.WorkLine = world.EntryName[index];
   const std::string load_name = world.WorkLine.Str();
   if (load_name.empty())
     FinishRunWith("LOAD line without a file name (example : LOAD title.9xz)");
-  if (!FileExists(load_name)) FinishRun(world, load_name);
+  if (!FileExists(disk, load_name)) FinishRun(world, load_name);
 
   const EntryText staged = StagedName(load_name);
   // Creating the copy would empty the LOAD file before a byte of it was read.
-  if (host::SameFile(load_name, staged.View()))
+  if (disk.SameFile(load_name, staged.View()))
     FinishRunWith("The staged file " + staged.Str() + " would be the LOAD file " + load_name +
                   " itself");
   world.EntryName[index] = staged;
   ConsoleWriteLine("Creating " + staged.Str());
 
-  ByteFile source, target;
+  ByteFile source(disk), target(disk);
   source.OpenRead(load_name);
   target.Create(staged.View());
   if (world.AuxOffset > 0) source.Skip(world.AuxOffset);
@@ -58,10 +58,10 @@ EntryText StagedName(std::string_view load_name) {
   return EntryText(name);
 }
 
-void StageLoadEntries(WorldDescription& world) {
+void StageLoadEntries(Disk& disk, WorldDescription& world) {
   const int last = world.EntryCount - 1;
   for (int i = 0; i <= last; ++i)
-    if (world.EntryKind[i] == LoadEntry) StageEntry(world, i);
+    if (world.EntryKind[i] == LoadEntry) StageEntry(disk, world, i);
 }
 
 }  // namespace ostrovan::world

@@ -6,6 +6,10 @@
 
 #include "world/world.h"
 
+namespace ostrovan {
+class Disk;
+}
+
 namespace ostrovan::world {
 
 // The staged copy's name: the name before its first "." and ".$$$", cut to
@@ -15,6 +19,6 @@ EntryText StagedName(std::string_view load_name);
 // Stages the LOAD entries in list order and renames each to its staged copy.
 // Ends the run when a LOAD file is missing, when a LOAD line named no file,
 // and when the staged copy would be the LOAD file itself.
-void StageLoadEntries(WorldDescription& world);
+void StageLoadEntries(Disk& disk, WorldDescription& world);
 
 }  // namespace ostrovan::world

@@ -8,13 +8,13 @@
 
 namespace ostrovan::world {
 
-void WriteAssemblyWrapper(const WorldDescription& world) {
+void WriteAssemblyWrapper(Disk& disk, const WorldDescription& world) {
   const std::string name = world.BaseName.Str() + ".ASM";
   ConsoleWriteLine();
   ConsoleWriteLine("Creating " + name + "...");
 
   const bool add_on = !world.AddOnName.Empty();
-  TextWriter wrapper;
+  TextWriter wrapper(disk);
   wrapper.Create(name);
   if (add_on) wrapper.WriteLine(" include " + world.AddOnName.Str());
   wrapper.WriteLine("\txdef\t_main");

@@ -4,10 +4,14 @@
 
 #include "world/world.h"
 
+namespace ostrovan {
+class Disk;
+}
+
 namespace ostrovan::world {
 
 // Writes BaseName.ASM in the current directory, with the add-on lines when the
 // script named an add-on.
-void WriteAssemblyWrapper(const WorldDescription& world);
+void WriteAssemblyWrapper(Disk& disk, const WorldDescription& world);
 
 }  // namespace ostrovan::world

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "common/disk.h"
 #include "tests/support/support.h"
 
 namespace ostrovan {
@@ -27,11 +28,11 @@ TEST(FileExists, CountsReadOnlyFilesButNotDirectories) {
   testing::WriteFile(dir / "ro.wld", "");
   testing::MakeReadOnly(dir / "ro.wld");
   std::filesystem::create_directory(dir / "sub.wld");
-  EXPECT_TRUE(FileExists((dir / "SCRIPT.WLD").string()));
-  EXPECT_TRUE(FileExists((dir / "ro.wld").string()));
-  EXPECT_FALSE(FileExists((dir / "sub.wld").string()));
-  EXPECT_FALSE(FileExists((dir / "none.wld").string()));
-  EXPECT_FALSE(FileExists(""));
+  EXPECT_TRUE(FileExists(HostDisk(), (dir / "SCRIPT.WLD").string()));
+  EXPECT_TRUE(FileExists(HostDisk(), (dir / "ro.wld").string()));
+  EXPECT_FALSE(FileExists(HostDisk(), (dir / "sub.wld").string()));
+  EXPECT_FALSE(FileExists(HostDisk(), (dir / "none.wld").string()));
+  EXPECT_FALSE(FileExists(HostDisk(), ""));
 }
 
 }  // namespace

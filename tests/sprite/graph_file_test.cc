@@ -9,6 +9,7 @@
 #include <memory>
 #include <random>
 
+#include "common/disk.h"
 #include "sprite/graph_file.h"
 #include "sprite/graph_store.h"
 #include "tests/sprite/picture.h"
@@ -35,7 +36,7 @@ struct GraphFile : ::testing::Test {
   }
   std::unique_ptr<EditorState> Load(const std::string& name) {
     auto loaded = std::make_unique<EditorState>();
-    LoadGraphFile(*loaded, Path(name));
+    LoadGraphFile(HostDisk(), *loaded, Path(name));
     return loaded;
   }
 };
@@ -45,7 +46,7 @@ Picture Tag(int g) { return {{g % N, 0}, {0, 1 + g / N}, {N - 1, N - 1}}; }
 TEST_F(GraphFile, HeaderAloneWhenGraphZeroIsEmpty) {
   Store(1, Tag(1));
   Store(255, Tag(255));
-  ASSERT_EQ(SaveGraphFile(*ed, Path("g")), 0);
+  ASSERT_EQ(SaveGraphFile(HostDisk(), *ed, Path("g")), 0);
   EXPECT_EQ(ReadFile(dir / "g"), kHeader);
   EXPECT_EQ(kHeader.size(), N == 32 ? 128u : 0u);
   auto loaded = Load("g");
@@ -59,7 +60,7 @@ TEST_F(GraphFile, SaveStopsAtTheFirstEmptyGraph) {
     expected += RecordOf(Tag(g));
   }
   Store(6, Tag(6));
-  ASSERT_EQ(SaveGraphFile(*ed, Path("g")), 0);
+  ASSERT_EQ(SaveGraphFile(HostDisk(), *ed, Path("g")), 0);
   EXPECT_EQ(ReadFile(dir / "g"), expected);
   EXPECT_EQ(expected.size(), N == 32 ? 768u : 160u);
   auto loaded = Load("g");
@@ -74,13 +75,13 @@ TEST_F(GraphFile, AllGraphsInUseAreAllSavedAndLoadBackTheSame) {
   for (int g = 0; g < 256; ++g) Store(g, Tag(g));
   // A byte of 0x1A is an end-of-file mark only in text files.
   StoreByte(*ed, 17, 0, 0) = 0x1A;
-  ASSERT_EQ(SaveGraphFile(*ed, Path("g")), 0);
+  ASSERT_EQ(SaveGraphFile(HostDisk(), *ed, Path("g")), 0);
   std::string bytes = ReadFile(dir / "g");
   EXPECT_EQ(bytes.size(), N == 32 ? 32896u : 8192u);
   EXPECT_EQ(bytes[HeaderLength + 17 * GraphBytes], '\x1A');
   auto loaded = Load("g");
   EXPECT_EQ(loaded->GraphStore, ed->GraphStore);
-  ASSERT_EQ(SaveGraphFile(*loaded, Path("again")), 0);
+  ASSERT_EQ(SaveGraphFile(HostDisk(), *loaded, Path("again")), 0);
   EXPECT_EQ(ReadFile(dir / "again"), bytes);
 }
 
@@ -112,7 +113,7 @@ TEST_F(GraphFile, AnyFileLoadsByteForByte) {
 TEST_F(GraphFile, SaveReplacesAFileNamedInAnotherCase) {
   WriteFile(dir / "GRAPH.D32", "old bytes");
   Store(0, Tag(0));
-  ASSERT_EQ(SaveGraphFile(*ed, Path("graph.d32")), 0);
+  ASSERT_EQ(SaveGraphFile(HostDisk(), *ed, Path("graph.d32")), 0);
   EXPECT_EQ(ReadFile(dir / "GRAPH.D32"), kHeader + RecordOf(Tag(0)));
   EXPECT_FALSE(fs::exists(dir / "graph.d32") && !fs::equivalent(dir / "graph.d32", dir / "GRAPH.D32"));
 }
@@ -122,7 +123,7 @@ TEST_F(GraphFile, SaveKeepsTheFilesPermissionsAndLinks) {
   fs::permissions(dir / "target", fs::perms(0640));
   fs::create_symlink("target", dir / "link");
   Store(0, Tag(0));
-  ASSERT_EQ(SaveGraphFile(*ed, Path("link")), 0);
+  ASSERT_EQ(SaveGraphFile(HostDisk(), *ed, Path("link")), 0);
   EXPECT_TRUE(fs::is_symlink(dir / "link"));
   EXPECT_EQ(ReadFile(dir / "target"), kHeader + RecordOf(Tag(0)));
   EXPECT_EQ(fs::status(dir / "target").permissions() & fs::perms::all, fs::perms(0640));
@@ -160,7 +161,7 @@ TEST_F(GraphFile, FailedSavesReportTheErrorAndLeaveTheDirectoryAsItWas) {
     std::string name = tc.prepare(dir);
     std::vector<fs::path> before;
     for (auto& e : fs::directory_iterator(dir.path())) before.push_back(e.path());
-    EXPECT_EQ(SaveGraphFile(*ed, name), tc.error);
+    EXPECT_EQ(SaveGraphFile(HostDisk(), *ed, name), tc.error);
     std::vector<fs::path> after;
     for (auto& e : fs::directory_iterator(dir.path())) after.push_back(e.path());
     std::sort(before.begin(), before.end());

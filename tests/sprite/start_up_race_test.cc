@@ -52,6 +52,7 @@ Outcome StartUp(const fs::path& file, std::function<void()> act) {
   ActAfterExistenceTest m(std::move(act));
   ::testing::internal::CaptureStderr();
   try {
+    o.ed->GraphDisk = &HostDisk();
     StartUpDialog(*o.ed, m, file.string());
   } catch (const ProgramStop& stop) {
     o.stop = stop.status;

@@ -16,6 +16,15 @@ TempDir::~TempDir() {
   fs::remove_all(path_, ec);
 }
 
+InTempDirTest::InTempDirTest() : old_(fs::current_path()) { fs::current_path(dir_.path()); }
+InTempDirTest::~InTempDirTest() { fs::current_path(old_); }
+
+std::string Bytes(int from, int count) {
+  std::string s;
+  for (int i = 0; i < count; ++i) s += char((from + i) & 0xFF);
+  return s;
+}
+
 std::string PackedRecord(const std::string& bytes) {
   std::string r;
   r += char(bytes.size() >> 8);

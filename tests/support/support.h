@@ -1,6 +1,8 @@
 // Helpers for tests that run the built programs in a fresh directory.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -22,6 +24,21 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// A test that runs in a fresh directory of its own, the current directory
+// while it runs.
+class InTempDirTest : public ::testing::Test {
+ protected:
+  InTempDirTest();
+  ~InTempDirTest() override;
+  TempDir dir_;
+
+ private:
+  std::filesystem::path old_;
+};
+
+// `count` bytes counting up from `from`, wrapping at 256.
+std::string Bytes(int from, int count);
 
 // A small file system of its own (tmpfs) mounted at `path`, for tests of a
 // disk that fills up. Mounting needs root; where it is not permitted,
@@ -50,6 +67,9 @@ struct RunResult {
 };
 
 struct RunOptions {
+  // Caps the size of every file the program writes (as `ulimit -f` does);
+  // 0: no cap.
+  std::uint64_t file_size_limit = 0;
   std::filesystem::path cwd;                            // empty: the current directory
   std::vector<std::pair<std::string, std::string>> env;  // set (or, with an empty value, kept empty)
   std::vector<std::string> unset_env;

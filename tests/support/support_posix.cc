@@ -3,12 +3,16 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -97,8 +101,28 @@ RunResult Run(const std::string& program, const std::vector<std::string>& args,
   std::string cwd = options.cwd.string();
   if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
 
+  // The program starts with the host's default for a file-size limit
+  // (ending it), whatever this test process has set, so that a test shows
+  // what the program itself makes of it.
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGXFSZ);
+  posix_spawnattr_setsigdefault(&attr, &defaults);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+  // The limit is inherited: set it here for the moment of the start.
+  struct rlimit saved_limit;
+  getrlimit(RLIMIT_FSIZE, &saved_limit);
+  if (options.file_size_limit) {
+    struct rlimit cap = saved_limit;
+    cap.rlim_cur = options.file_size_limit;
+    setrlimit(RLIMIT_FSIZE, &cap);
+  }
   pid_t pid;
-  int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+  int rc = posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), envp.data());
+  if (options.file_size_limit) setrlimit(RLIMIT_FSIZE, &saved_limit);
+  posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
   close(in_pipe[0]);
   close(out_pipe[1]);

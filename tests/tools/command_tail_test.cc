@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/words.h"
 #include "tools/command_tail.h"
 #include "tools/del_command.h"
 #include "tools/squish92.h"
@@ -40,12 +41,6 @@ TEST(ParseCommandTail, TakesSlashCAndOneCommand) {
     EXPECT_EQ(command.name, c.name);
     EXPECT_EQ(command.args, c.args);
   }
-}
-
-TEST(JoinArguments, JoinsWithSingleBlanks) {
-  EXPECT_EQ(JoinArguments({}), "");
-  EXPECT_EQ(JoinArguments({"/C del X"}), "/C del X");
-  EXPECT_EQ(JoinArguments({"/C", "del", "X"}), "/C del X");
 }
 
 TEST(SplitDirectory, CutsBeforeTheLastPartAtEitherSeparator) {
@@ -90,7 +85,7 @@ TEST(ParsePackerArguments, TakesExactlyTheOneMode) {
       {{"@L", "O", "-n"}, usage, "", ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(JoinArguments(c.args));
+    SCOPED_TRACE(JoinWords(c.args));
     PackerArguments parsed;
     EXPECT_EQ(ParsePackerArguments(c.args, parsed), c.failure);
     EXPECT_EQ(parsed.list_name, c.list);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/support/support.h"
+#include "common/disk.h"
 #include "world/staging.h"
 
 namespace ostrovan::world {
@@ -29,7 +30,7 @@ class ScriptReaderTest : public ::testing::Test {
   std::string Read(const std::string& bytes) {
     WriteFile(dir_ / "T.WLD", bytes);
     ::testing::internal::CaptureStdout();
-    ReadWorldScript(world_, "T.WLD");
+    ReadWorldScript(HostDisk(), world_, "T.WLD");
     std::fflush(stdout);
     return ::testing::internal::GetCapturedStdout();
   }

@@ -24,6 +24,7 @@
 #include <thread>
 
 #include "common/byte_file.h"
+#include "common/disk.h"
 #include "common/dos_error.h"
 #include "tests/support/support.h"
 #include "world/staging.h"
@@ -88,7 +89,7 @@ class StagingRaceTest : public ::testing::Test {
     ::testing::internal::CaptureStderr();
     std::thread staging([&] {
       try {
-        StageLoadEntries(world);
+        StageLoadEntries(HostDisk(), world);
       } catch (const ProgramStop& stop) {
         outcome.status = stop.status;
       }

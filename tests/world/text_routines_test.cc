@@ -88,13 +88,5 @@ TEST(ParseBiglArgs, SplitsAtTheFirstBlank) {
   }
 }
 
-TEST(SplitParameters, SplitsAtBlanksAndTabsWithoutQuoting) {
-  using V = std::vector<std::string>;
-  EXPECT_EQ(SplitParameters(V{}), V{});
-  EXPECT_EQ(SplitParameters(V{""}), V{});
-  EXPECT_EQ(SplitParameters(V{"demo", "build"}), (V{"demo", "build"}));
-  EXPECT_EQ(SplitParameters(V{" my\tworld ", "\"x"}), (V{"my", "world", "\"x"}));
-}
-
 }  // namespace
 }  // namespace ostrovan::world

@@ -1,5 +1,4 @@
-// Wildcards as DOS matches them for del, the same on every host: `*` any
-// run of characters, `?` one character, letters ignoring case.
+// Wildcard matching the DOS way, the same for every disk.
 #include "common/ascii.h"
 #include "common/host_fs.h"
 
