@@ -8,6 +8,12 @@
 
 namespace ostrovan::host {
 
+// What separates the directories of PATH: ':' on POSIX hosts, ';' on Windows.
+extern const char SearchPathSeparator;
+
+// This process's id, for names no other process takes.
+int ProcessId();
+
 // The value of an environment variable; empty when it is not set.
 std::string GetEnvironment(std::string_view name);
 

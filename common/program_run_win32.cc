@@ -3,7 +3,6 @@
 // own name.
 #include <windows.h>
 
-#include <cstdlib>
 #include <string_view>
 
 #include "common/console.h"
@@ -40,27 +39,13 @@ HANDLE Inheritable(DWORD which) {
 
 }  // namespace
 
-std::string GetEnvironment(std::string_view name) {
-  const char* value = std::getenv(std::string(name).c_str());
-  return value ? value : "";
-}
+const char SearchPathSeparator = ';';
+
+int ProcessId() { return int(GetCurrentProcessId()); }
 
 std::string CommandInterpreter() {
   std::string comspec = GetEnvironment("COMSPEC");
   return comspec.empty() ? "cmd.exe" : comspec;
-}
-
-std::vector<std::string> ProgramSearchPath() {
-  std::vector<std::string> dirs;
-  std::string_view rest = GetEnvironment("PATH");
-  while (!rest.empty()) {
-    std::size_t semicolon = rest.find(';');
-    std::string_view dir = rest.substr(0, semicolon);
-    if (!dir.empty()) dirs.emplace_back(dir);
-    if (semicolon == std::string_view::npos) break;
-    rest.remove_prefix(semicolon + 1);
-  }
-  return dirs;
 }
 
 bool IsProgramFile(const std::string& path) {

@@ -116,19 +116,4 @@ int FileReplacement::Commit() {
   return kNoError;
 }
 
-void FileReplacement::Abandon() {
-  if (fd_ >= 0) host::Close(fd_);
-  fd_ = -1;
-  if (!temp_path_.empty()) DeleteFileA(temp_path_.c_str());
-  temp_path_.clear();
-}
-
-int ReplaceFile(std::string_view dos_name, std::span<const std::uint8_t> bytes) {
-  FileReplacement file;
-  if (int err = file.Begin(dos_name, "~sv" + std::to_string(GetCurrentProcessId()))) return err;
-  file.Write(bytes);
-  if (int err = file.Sync()) return err;
-  return file.Commit();
-}
-
 }  // namespace ostrovan::host
