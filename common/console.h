@@ -20,6 +20,11 @@ void TakeBreakHandlingBack();
 void CheckBreak();
 // Raises Ctrl-Break as if the key had been pressed (for a window backend).
 void RaiseBreak();
+// A wait that a signal does not end (a window's wait for events) names a
+// function that ends it; it is called, on a thread of its own, as soon as a
+// Ctrl-Break arrives, and must be safe to call from any thread. Null stops
+// the calls.
+void SetBreakWaker(void (*wake)());
 
 void ConsoleClearScreen();
 void ConsoleWrite(std::string_view text);

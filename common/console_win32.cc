@@ -17,10 +17,16 @@ namespace {
 // another. The ignore flag of SetConsoleCtrlHandler(NULL, TRUE) is not used:
 // it would be inherited by the programs started.
 std::atomic<int> aside{0};
+std::atomic<void (*)()> waker{nullptr};
 
 BOOL WINAPI OnControl(DWORD event) {
   if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
-  if (aside == 0) RaiseBreak();
+  if (aside == 0) {
+    RaiseBreak();
+    // The handler already runs on a thread of its own: wake a waiting window
+    // from here.
+    if (void (*wake)() = waker.load()) wake();
+  }
   return TRUE;
 }
 
@@ -40,6 +46,8 @@ void SetBreakHandlingAside() {
 void TakeBreakHandlingBack() {
   if (aside > 0) --aside;
 }
+
+void SetBreakWaker(void (*wake)()) { waker.store(wake); }
 
 void ConsoleClearScreen() {
   CheckBreak();

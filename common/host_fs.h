@@ -30,6 +30,9 @@ enum class OpenMode { kRead, kReadWrite, kCreate };
 struct Opened {
   int fd = -1;
   int error = 0;
+  // A device (or a pipe) rather than a file on a disk: there is nothing of it
+  // to keep or to replace.
+  bool device = false;
 };
 Opened Open(std::string_view dos_name, OpenMode mode);
 

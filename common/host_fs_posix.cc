@@ -146,10 +146,13 @@ Opened Open(std::string_view dos_name, OpenMode mode) {
     o.error = ErrorFromErrno(err);
     return o;
   }
-  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    close(fd);
-    o.error = kAccessDenied;
-    return o;
+  if (fstat(fd, &st) == 0) {
+    if (S_ISDIR(st.st_mode)) {
+      close(fd);
+      o.error = kAccessDenied;
+      return o;
+    }
+    o.device = !S_ISREG(st.st_mode);
   }
   o.fd = fd;
   return o;

@@ -139,6 +139,8 @@ Opened Open(std::string_view dos_name, OpenMode mode) {
     o.error = ErrorFromWin32(GetLastError());
     return o;
   }
+  // NUL, CON and pipes are no files on a disk.
+  o.device = GetFileType(h) != FILE_TYPE_DISK;
   o.fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), flags);
   if (o.fd < 0) {
     CloseHandle(h);

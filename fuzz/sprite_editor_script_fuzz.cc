@@ -107,12 +107,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (script.steps.size() > kMaxSteps) script.steps.resize(kMaxSteps);
   const std::string shot = g_dir + "/shot";
   for (auto& step : script.steps)
-    if (step.kind == ostrovan::pc::ScriptStep::kShot) step.file = shot;
+    if (step.kind == ostrovan::pc::ScriptStep::kShot || step.kind == ostrovan::pc::ScriptStep::kTitle)
+      step.file = shot;
 
   const std::string graph_file = g_dir + "/g.d32";
   WriteWhole(graph_file, g_graphs);
   std::error_code ec;
   fs::remove(shot, ec);
+  fs::remove(graph_file + ".bak", ec);
 
   int status = -1;
   {
@@ -133,6 +135,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::set<std::string> left = Entries();
   left.erase("shot");
+  // A save keeps the file as it was beside it, and nothing else is left.
+  if (left.count("g.d32.bak"))
+    Check(ReadWhole(graph_file + ".bak") == g_graphs, "the backup is not the file as it was");
+  left.erase("g.d32.bak");
   Check(left == std::set<std::string>{"g.d32"}, "a file other than the graph file was left behind");
   std::string saved = ReadWhole(graph_file);
   Check(saved.size() >= std::size_t(HeaderLength) && saved.size() <= std::size_t(MaxGraphFileLength) &&

@@ -39,6 +39,10 @@ std::string Print(const ScriptStep& step) {
              std::to_string(step.mouse_buttons) + "\r\n";
     case ScriptStep::kShot:
       return "shot " + step.file + "\r\n";
+    case ScriptStep::kTitle:
+      return "title " + step.file + "\r\n";
+    case ScriptStep::kClose:
+      return "close\r\n";
     case ScriptStep::kKeys:
       break;
   }
@@ -77,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Check(step.mouse_x >= 0 && step.mouse_x <= 65535 && step.mouse_y >= 0 && step.mouse_y <= 65535 &&
                 step.mouse_buttons >= 0 && step.mouse_buttons <= 65535,
             "a mouse value out of range");
-    if (step.kind == ScriptStep::kShot) Check(!step.file.empty(), "a shot without a file name");
+    if (step.kind == ScriptStep::kShot || step.kind == ScriptStep::kTitle)
+      Check(!step.file.empty(), "a shot or title without a file name");
     printed += Print(step);
   }
 

@@ -1,9 +1,11 @@
 #include "level/level_converter.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "common/console.h"
+#include "common/dos_error.h"
 #include "common/names.h"
 
 namespace ostrovan::level {
@@ -38,6 +40,46 @@ bool FindMarker(LevelConverter& lc) {
   return true;
 }
 
+namespace {
+
+void StopOnFailure(int error, std::string_view name) {
+  if (error) RuntimeErrorStop(error, name);
+}
+
+// Starts the new .LVL beside the old one with its two zero bytes, and hands
+// them to the host at once: a disk that takes nothing is reported before the
+// copy is announced, as every write comes before the next message.
+void CreateLvlFile(Disk& disk, LevelConverter& lc, const std::string& output) {
+  int error = 0;
+  lc.LvlFile = disk.BeginReplacement(output, "ZAMBRIL", error);
+  StopOnFailure(error, output);
+  static constexpr std::uint8_t LeadingBytes[2] = {0, 0};
+  lc.LvlFile->Write(LeadingBytes);
+  StopOnFailure(lc.LvlFile->Sync(), output);
+}
+
+// Copies the level and puts the new .LVL in place before it is announced.
+// When the input ends first, a write that failed before its end is the
+// failure reported, since a copy byte by byte meets it first.
+void CopyLevel(LevelConverter& lc, const std::string& output) {
+  std::size_t left = LevelLength;
+  while (left > 0) {
+    auto avail = lc.InputFile.Peek();
+    if (avail.empty()) {
+      StopOnFailure(lc.LvlFile->Sync(), output);
+      RuntimeErrorStop(kReadPastEnd, lc.InputFile.Name());
+    }
+    std::size_t take = std::min(left, avail.size());
+    lc.LvlFile->Write(avail.first(take));
+    lc.InputFile.Consume(take);
+    left -= take;
+  }
+  StopOnFailure(lc.LvlFile->Sync(), output);
+  StopOnFailure(lc.LvlFile->Commit(), output);
+}
+
+}  // namespace
+
 int ConvertLevel(Disk& disk, LevelConverter& lc, std::string_view parameter) {
   ConsoleClearScreen();
   ConsoleWriteLine("Convert a 92P/9XZ/89Z level-file to LVL File for Ostrovan");
@@ -57,25 +99,22 @@ int ConvertLevel(Disk& disk, LevelConverter& lc, std::string_view parameter) {
     ConsoleWriteLine("The LVL-File " + output + " would be the input itself");
     ConsoleWriteLine("Aborted");
     lc.InputFile.Close();
-    return 0;
+    return 1;
   }
-  lc.LvlFile.Create(output);
-  lc.LvlFile.WriteByte(0);
-  lc.LvlFile.WriteByte(0);
-
+  // The marker comes first: a file without one must not cost the user an
+  // earlier .LVL of that name.
   if (!FindMarker(lc)) {
     ConsoleWriteLine("I can't find the " + std::to_string(MarkerLength) + " bytes = " +
                      std::to_string(MarkerByte) + " in " + lc.InputName.Str());
     ConsoleWriteLine("Aborted");
     lc.InputFile.Close();
-    lc.LvlFile.Close();
-    return 0;
+    return 1;
   }
+  CreateLvlFile(disk, lc, output);
   ConsoleWriteLine("Starting extracting the level...");
-  CopyBytes(lc.InputFile, lc.LvlFile, LevelLength);
+  CopyLevel(lc, output);
   ConsoleWriteLine("LVL-File generated !");
   lc.InputFile.Close();
-  lc.LvlFile.Close();
   return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -18,12 +19,14 @@ inline constexpr int MarkerLength = 10;
 inline constexpr int LevelLength = 8194;
 
 struct LevelConverter {
-  // Its files are on `disk`.
-  explicit LevelConverter(Disk& disk) : InputFile(disk), LvlFile(disk) {}
+  // Its input is on `disk`.
+  explicit LevelConverter(Disk& disk) : InputFile(disk) {}
 
   ShortString InputName;
   ByteFile InputFile;
-  ByteFile LvlFile;
+  // Written beside an earlier .LVL of that name, which it replaces only once
+  // the level is complete: a conversion that fails leaves that file as it was.
+  std::unique_ptr<Replacement> LvlFile;
   std::int16_t MarkerRun = 0;
 };
 
@@ -39,8 +42,10 @@ std::size_t ScanForMarker(std::span<const std::uint8_t> bytes, std::int16_t& run
 // False when the file ends first.
 bool FindMarker(LevelConverter& lc);
 
-// The whole run from the banner to the exit status, on `disk`. `parameter` is
-// the first command-line parameter, empty when none was given.
+// The whole run from the banner to the exit status, on `disk`: 0 after the
+// usage line and when the level was written, 1 when there is no marker or the
+// output would be the input. `parameter` is the first command-line parameter,
+// empty when none was given.
 int ConvertLevel(Disk& disk, LevelConverter& lc, std::string_view parameter);
 
 }  // namespace ostrovan::level

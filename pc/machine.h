@@ -18,6 +18,10 @@ using FrameBuffer = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
 
 // What the mouse driver reports: position in driver units (x = 2 x pixel,
 // y = pixel in mode 13h) and the button mask (bit 0 left, 1 right, 2 middle).
+// A pointer beside the screen (in a window, on the bars around the picture)
+// is outside the driver's range: negative left of or above it, 640 and 200
+// or more right of or below it. The driver's registers are 16 bits, so a
+// program that reads them unsigned sees a negative value as a large one.
 struct MouseState {
   int x = 0;
   int y = 0;
@@ -35,14 +39,26 @@ class Machine {
   virtual void WriteText(std::string_view text) = 0;
   // Reads a line with echo and Backspace editing, at most `max` characters;
   // Enter ends it and moves to the next line. The line end is not returned.
+  // A request to close the window ends the line too (see TakeClose).
   virtual std::string ReadLine(std::size_t max) = 0;
 
   // --- keyboard ---
-  // True when a key is waiting; never waits.
+  // True when a key, or a request to close the window, is waiting; never
+  // waits.
   virtual bool KeyPressed() = 0;
   // Waits for a key and returns one character; an extended key gives 0 first
-  // and its scan code on the next call.
+  // and its scan code on the next call. A request to close the window does
+  // not end this wait: it stays for TakeClose.
   virtual std::uint8_t ReadKey() = 0;
+
+  // --- the window around the machine ---
+  // The user asked to close the window (its close button, the window
+  // manager). What that means is the program's to decide, so the machine
+  // only reports it: it comes after the keys typed before it, and this takes
+  // it, true once, when no key is left before it. Never waits.
+  virtual bool TakeClose() = 0;
+  // The window's title; a machine without a window keeps it to be read.
+  virtual void SetTitle(std::string_view title) = 0;
 
   // --- video ---
   // Mode 13h: 320x200, 256 colours; the frame buffer is cleared to index 0.
@@ -58,8 +74,9 @@ class Machine {
   virtual void HideMouse() = 0;
   virtual MouseState ReadMouse() = 0;
 
-  // Blocks until a key is waiting or the mouse has moved or changed buttons,
-  // showing the screen as it is first. The editor calls it where a DOS
+  // Blocks until a key (or a request to close) is waiting or the mouse has
+  // moved or changed buttons, showing the screen as it is first. A
+  // Ctrl-Break ends the wait at once. The editor calls it where a DOS
   // program would poll in a loop, so waiting costs no processor time.
   virtual void WaitForInput() = 0;
 };

@@ -46,7 +46,9 @@ std::unique_ptr<Machine> OpenMachine(std::string_view title) {
                  script.problem.c_str());
     throw ProgramStop{2};
   }
-  return std::make_unique<ScriptMachine>(std::move(script.steps));
+  auto machine = std::make_unique<ScriptMachine>(std::move(script.steps));
+  machine->SetTitle(title);
+  return machine;
 }
 
 }  // namespace ostrovan::pc

@@ -4,6 +4,7 @@
 
 #include "common/ascii.h"
 #include "common/words.h"
+#include "pc/dos_keys.h"
 
 namespace ostrovan::pc {
 namespace {
@@ -27,16 +28,34 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"Esc", false, 27},  {"Enter", false, 13}, {"Space", false, 32}, {"Backspace", false, 8},
-    {"Tab", false, 9},   {"F1", true, 59},     {"F2", true, 60},     {"F3", true, 61},
-    {"F4", true, 62},    {"F5", true, 63},     {"F6", true, 64},     {"F7", true, 65},
-    {"F8", true, 66},    {"F9", true, 67},     {"F10", true, 68},    {"Up", true, 72},
-    {"Down", true, 80},  {"Left", true, 75},   {"Right", true, 77},  {"Home", true, 71},
-    {"End", true, 79},   {"PgUp", true, 73},   {"PgDn", true, 81},   {"Ins", true, 82},
-    {"Del", true, 83},
+    {"Esc", false, key::Esc},
+    {"Enter", false, key::Enter},
+    {"Space", false, ' '},
+    {"Backspace", false, key::Backspace},
+    {"Tab", false, key::Tab},
+    {"F1", true, scan::kF1},
+    {"F2", true, scan::kF1 + 1},
+    {"F3", true, scan::kF1 + 2},
+    {"F4", true, scan::kF1 + 3},
+    {"F5", true, scan::kF1 + 4},
+    {"F6", true, scan::kF1 + 5},
+    {"F7", true, scan::kF1 + 6},
+    {"F8", true, scan::kF1 + 7},
+    {"F9", true, scan::kF1 + 8},
+    {"F10", true, scan::F10},
+    {"Up", true, scan::kUp},
+    {"Down", true, scan::kDown},
+    {"Left", true, scan::kLeft},
+    {"Right", true, scan::kRight},
+    {"Home", true, scan::kHome},
+    {"End", true, scan::kEnd},
+    {"PgUp", true, scan::kPgUp},
+    {"PgDn", true, scan::kPgDn},
+    {"Ins", true, scan::kIns},
+    {"Del", true, scan::kDel},
 };
 
-std::string Extended(int code) { return std::string{'\0', char(code)}; }
+std::string Extended(int code) { return std::string{char(key::Extended), char(code)}; }
 
 }  // namespace
 
@@ -101,13 +120,19 @@ ParsedScript ParseScript(std::string_view text) {
       step.mouse_x = *x;
       step.mouse_y = *y;
       step.mouse_buttons = *b;
-    } else if (command == "shot") {
+    } else if (command == "shot" || command == "title") {
       if (TrimEnd(argument).empty()) {
-        fail("shot needs a file name");
+        fail(std::string(command) + " needs a file name");
         break;
       }
-      step.kind = ScriptStep::kShot;
+      step.kind = command == "shot" ? ScriptStep::kShot : ScriptStep::kTitle;
       step.file = std::string(TrimEnd(argument));
+    } else if (command == "close") {
+      if (!TrimEnd(argument).empty()) {
+        fail("close takes nothing after it");
+        break;
+      }
+      step.kind = ScriptStep::kClose;
     } else {
       fail("unknown command: " + std::string(command));
       break;

@@ -6,6 +6,8 @@
 //                  Ins, Del), "code N" or "ext N"
 //   mouse X Y B    the mouse reports this position and button mask from now on
 //   shot FILE      writes the screen as it is now
+//   title FILE     writes the window's title as it is now, and a line end
+//   close          the user asks to close the window
 //
 // Blank lines and lines starting with "#" are skipped.
 #pragma once
@@ -19,10 +21,10 @@
 namespace ostrovan::pc {
 
 struct ScriptStep {
-  enum Kind { kKeys, kMouse, kShot } kind = kKeys;
+  enum Kind { kKeys, kMouse, kShot, kTitle, kClose } kind = kKeys;
   std::string keys;   // kKeys: the characters it delivers (0 before a scan code)
   int mouse_x = 0, mouse_y = 0, mouse_buttons = 0;  // kMouse
-  std::string file;   // kShot
+  std::string file;   // kShot, kTitle
   int line = 0;       // line number in the script, from 1
 };
 

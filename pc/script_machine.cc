@@ -6,6 +6,7 @@
 #include "common/byte_file.h"
 #include "common/console.h"
 #include "common/dos_error.h"
+#include "pc/line_editor.h"
 
 namespace ostrovan::pc {
 
@@ -42,7 +43,16 @@ void ScriptMachine::SetTextMode() {
 }
 
 void ScriptMachine::RunShots() {
-  while (next_ < steps_.size() && steps_[next_].kind == ScriptStep::kShot) TakeShot(steps_[next_++].file);
+  for (; next_ < steps_.size(); ++next_) {
+    const ScriptStep& step = steps_[next_];
+    if (step.kind == ScriptStep::kShot) {
+      TakeShot(step.file);
+    } else if (step.kind == ScriptStep::kTitle) {
+      WriteTitle(step.file);
+    } else {
+      break;
+    }
+  }
 }
 
 void ScriptMachine::TakeShot(const std::string& file) {
@@ -60,6 +70,14 @@ void ScriptMachine::TakeShot(const std::string& file) {
   out.Close();
 }
 
+void ScriptMachine::WriteTitle(const std::string& file) {
+  ByteFile out;
+  out.Create(file);
+  out.Write(title_);
+  out.Write("\n");
+  out.Close();
+}
+
 void ScriptMachine::UsedUp(std::string_view partial_line) {
   // What Ctrl-Break does: the keys waiting are gone, "^C" ends the line.
   pending_.clear();
@@ -70,9 +88,32 @@ void ScriptMachine::UsedUp(std::string_view partial_line) {
   throw ProgramStop{255};
 }
 
+bool ScriptMachine::CloseNext() {
+  if (!pending_.empty()) return false;
+  if (close_waiting_) return true;
+  // Looking is not asking for input: the shots before a close are carried
+  // out only when the close is taken.
+  std::size_t step = next_;
+  while (step < steps_.size() &&
+         (steps_[step].kind == ScriptStep::kShot || steps_[step].kind == ScriptStep::kTitle))
+    ++step;
+  if (step == steps_.size() || steps_[step].kind != ScriptStep::kClose) return false;
+  RunShots();
+  ++next_;
+  close_waiting_ = true;
+  return true;
+}
+
+bool ScriptMachine::TakeClose() {
+  CheckBreak();
+  if (!CloseNext()) return false;
+  close_waiting_ = false;
+  return true;
+}
+
 bool ScriptMachine::KeyPressed() {
   CheckBreak();
-  if (!pending_.empty()) return true;
+  if (!pending_.empty() || CloseNext()) return true;
   RunShots();
   if (next_ == steps_.size()) UsedUp({});
   const ScriptStep& step = steps_[next_];
@@ -92,6 +133,8 @@ std::uint8_t ScriptMachine::NextCharacter(std::string_view partial_line) {
     const ScriptStep& step = steps_[next_++];
     if (step.kind == ScriptStep::kMouse) {
       mouse_ = {step.mouse_x, step.mouse_y, step.mouse_buttons};
+    } else if (step.kind == ScriptStep::kClose) {
+      close_waiting_ = true;
     } else {
       pending_.assign(step.keys.begin(), step.keys.end());
     }
@@ -104,31 +147,20 @@ std::uint8_t ScriptMachine::NextCharacter(std::string_view partial_line) {
 std::uint8_t ScriptMachine::ReadKey() { return NextCharacter(); }
 
 std::string ScriptMachine::ReadLine(std::size_t max) {
-  // The keys a line takes are the window's: so a script means the same on
-  // both, and a name never holds a control character.
-  std::string line;
-  for (;;) {
-    std::uint8_t c = NextCharacter(line);
-    if (c == '\r') break;
-    if (c == 0) {
-      NextCharacter(line);  // an extended key has no place in a line
-    } else if (c == '\b') {
-      if (!line.empty()) {
-        line.pop_back();
-        text_.RubOut();
-      }
-    } else if (c == 27) {
-      for (; !line.empty(); line.pop_back()) text_.RubOut();
-    } else if (c >= 0x20 && c != 0x7F && line.size() < max) {
-      line += char(c);
-      // On the screen as it is typed, so that a shot taken midway shows it.
-      text_.Write(line.substr(line.size() - 1));
+  LineEditor editor(text_, max);
+  // A close ends the line as Enter would; the close stays for TakeClose.
+  bool ended = false;
+  while (!ended) {
+    CheckBreak();
+    if (CloseNext()) {
+      text_.Write("\n");
+      break;
     }
+    ended = editor.Take(NextCharacter(editor.Line()));
   }
-  text_.Write("\n");
   // Standard output shows the line as a terminal does once Enter is pressed.
-  ConsoleWrite(line + "\n");
-  return line;
+  ConsoleWrite(editor.Line() + "\n");
+  return editor.Line();
 }
 
 }  // namespace ostrovan::pc

@@ -3,7 +3,7 @@
 
 namespace ostrovan::sprite {
 
-void ShowAllGraphs(const EditorState& ed, pc::Machine& m) {
+bool ShowAllGraphs(const EditorState& ed, pc::Machine& m) {
   constexpr int ColumnLimit = pc::kScreenWidth - GraphSize;
   constexpr int RowLimit = pc::kScreenHeight - GraphSize;
   FrameBuffer& screen = m.Screen();
@@ -12,9 +12,14 @@ void ShowAllGraphs(const EditorState& ed, pc::Machine& m) {
     ClearScreen(screen);
     for (int y = 0; y <= RowLimit && i < GraphCount; y += GraphSize)
       for (int x = 0; x <= ColumnLimit && i < GraphCount; x += GraphSize) DrawGraph(ed, screen, i++, x, y);
+    if (!WaitForKey(m)) {
+      ClearScreen(screen);
+      return false;
+    }
     m.ReadKey();
   }
   ClearScreen(screen);
+  return true;
 }
 
 }  // namespace ostrovan::sprite

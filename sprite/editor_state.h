@@ -1,11 +1,16 @@
 // The sprite editor's state: the graph store, the edit grid, the copy buffer,
 // the current graph, the keyboard cursor and what the main loop keeps beside
-// them. One source serves both builds: SPRITE_GRAPH_SIZE (32 or 16) is given
-// by the build and becomes GraphSize.
+// them, with what keeps a day's work safe (the undo history, the pictures as
+// the file holds them, the backup). One source serves both builds:
+// SPRITE_GRAPH_SIZE (32 or 16) is given by the build and becomes GraphSize.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
 
 #include "common/disk.h"
 #include "common/text.h"
@@ -26,6 +31,28 @@ inline constexpr int StoreBytes = RowBytes * PlaneBytes;
 
 // N x N cells of 0 (clear) or 1 (set), column first: cell (x, y) at x * N + y.
 using Grid = std::array<std::uint8_t, GraphSize * GraphSize>;
+// The 256 graphs in the store's plane layout (graph_store.h).
+using Store = std::array<std::uint8_t, StoreBytes>;
+
+// Steps kept for undo; the oldest go beyond this.
+inline constexpr std::size_t UndoSteps = 1024;
+
+// One change to the pictures: the graphs it changed, as they were before
+// and after it, and the graph being edited.
+struct UndoStep {
+  std::uint16_t Graph = 0;
+  std::vector<std::uint8_t> Numbers;        // the graphs changed
+  std::vector<std::uint8_t> Before, After;  // their records, GraphBytes each
+};
+
+struct UndoHistory {
+  std::deque<UndoStep> Steps;
+  std::size_t Done = 0;  // Steps before this can be undone; the rest redone
+  // The step being made: the pictures and graph when it began.
+  bool Open = false;
+  Store Before{};
+  std::uint16_t BeforeGraph = 0;
+};
 
 struct EditorState {
   // RowBytes planes, one per byte column; each holds N blocks (one per row)
@@ -45,6 +72,14 @@ struct EditorState {
   Disk* GraphDisk = nullptr;
   bool Running = false;
   std::uint8_t Key = 0;
+
+  // The pictures as the file holds them: as loaded, then as last saved.
+  Store SavedPictures{};
+  // What the last save said, for the title until the pictures change.
+  std::string SaveNote;
+  // The file's previous bytes are kept as NAME.bak once a session.
+  bool BackupKept = false;
+  UndoHistory History;
 };
 
 inline std::uint8_t& Cell(Grid& grid, int x, int y) { return grid[x * GraphSize + y]; }

@@ -24,15 +24,18 @@ std::size_t ReadUpTo(ByteFile& file, std::uint8_t* data, std::size_t size) {
   return got;
 }
 
+// The store's graphs as the file's records, one after the other.
+using Records = std::array<std::uint8_t, GraphCount * GraphBytes>;
+
 }  // namespace
 
 void BuildGraphFile(const EditorState& ed, GraphFileImage& image) {
-  std::size_t n = 0;
-  for (int i = 0; i < HeaderLength; ++i) image.Bytes[n++] = 0;
-  for (int g = 0; g < GraphCount && !GraphEmpty(ed, g); ++g)
+  static Records records;
+  std::uint8_t* p = records.data();
+  for (int g = 0; g < GraphCount; ++g)
     for (int r = 0; r < GraphSize; ++r)
-      for (int c = 0; c < RowBytes; ++c) image.Bytes[n++] = StoreByte(ed, g, r, c);
-  image.Length = n;
+      for (int c = 0; c < RowBytes; ++c) *p++ = StoreByte(ed, g, r, c);
+  image.Length = graph_layout::BuildGraphFile(FileLayout, records, image.Bytes);
 }
 
 int SaveGraphFile(Disk& disk, const EditorState& ed, std::string_view name) {
@@ -42,18 +45,17 @@ int SaveGraphFile(Disk& disk, const EditorState& ed, std::string_view name) {
 }
 
 void LoadGraphFile(Disk& disk, EditorState& ed, std::string_view name) {
+  static std::array<std::uint8_t, MaxGraphFileLength> bytes;
+  static Records records;
   ByteFile file(disk);
   file.OpenRead(name);
-  std::uint8_t header[HeaderLength + 1];
-  ReadUpTo(file, header, HeaderLength);
-  for (int g = 0; g < GraphCount && !file.Eof(); ++g) {
-    std::uint8_t record[GraphBytes] = {};
-    ReadUpTo(file, record, GraphBytes);
-    const std::uint8_t* p = record;
+  std::size_t length = ReadUpTo(file, bytes.data(), bytes.size());
+  file.Close();
+  int loaded = graph_layout::ParseGraphFile(FileLayout, std::span(bytes.data(), length), records);
+  const std::uint8_t* p = records.data();
+  for (int g = 0; g < loaded; ++g)
     for (int r = 0; r < GraphSize; ++r)
       for (int c = 0; c < RowBytes; ++c) StoreByte(ed, g, r, c) = *p++;
-  }
-  file.Close();
 }
 
 }  // namespace ostrovan::sprite

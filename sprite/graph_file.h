@@ -9,11 +9,14 @@
 #include <string_view>
 
 #include "sprite/editor_state.h"
+#include "sprite/graph_layout.h"
 
 namespace ostrovan::sprite {
 
-inline constexpr int HeaderLength = GraphSize == 32 ? 128 : 0;
-inline constexpr int MaxGraphFileLength = HeaderLength + GraphCount * GraphBytes;
+inline constexpr graph_layout::Layout FileLayout = graph_layout::LayoutFor(GraphSize);
+inline constexpr int HeaderLength = FileLayout.HeaderLength;
+inline constexpr int MaxGraphFileLength = int(graph_layout::MaxFileLength(FileLayout));
+static_assert(FileLayout.RecordBytes == GraphBytes && GraphCount == graph_layout::GraphCount);
 
 struct GraphFileImage {
   std::array<std::uint8_t, MaxGraphFileLength> Bytes{};

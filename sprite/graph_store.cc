@@ -19,14 +19,21 @@ void ClearGraph(EditorState& ed, int g) {
     for (int r = 0; r < GraphSize; ++r) StoreByte(ed, g, r, c) = 0;
 }
 
+std::uint8_t GridByte(const Grid& grid, int r, int c) {
+  int byte = 0;
+  for (int k = 0; k < 8; ++k) byte |= Cell(grid, 8 * c + k, r) << (7 - k);
+  return std::uint8_t(byte);
+}
+
 void PackGraph(EditorState& ed, std::uint16_t g) {
-  for (int r = 0; r < GraphSize; ++r) {
-    for (int c = 0; c < RowBytes; ++c) {
-      int byte = 0;
-      for (int k = 0; k < 8; ++k) byte |= Cell(ed.EditGrid, 8 * c + k, r) << (7 - k);
-      StoreByte(ed, g, r, c) = std::uint8_t(byte);
-    }
-  }
+  for (int r = 0; r < GraphSize; ++r)
+    for (int c = 0; c < RowBytes; ++c) StoreByte(ed, g, r, c) = GridByte(ed.EditGrid, r, c);
+}
+
+void CopyPictures(const EditorState& ed, Store& out) {
+  out = ed.GraphStore;
+  for (int r = 0; r < GraphSize; ++r)
+    for (int c = 0; c < RowBytes; ++c) StoreByte(out, ed.CurrentGraph, r, c) = GridByte(ed.EditGrid, r, c);
 }
 
 void UnpackGraph(EditorState& ed, std::uint16_t g) {

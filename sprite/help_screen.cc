@@ -21,6 +21,7 @@ void HelpScreen(EditorState& ed, pc::Machine& m) {
   WriteLine(m, "Mouse : " + std::to_string(ed.MouseX) + " " + std::to_string(ed.MouseY) + " " +
                    std::to_string(ed.MouseButtons));
   WriteLine(m, "Press RETURN to continue");
+  // Closing the window ends the line; the editing loop then takes the close.
   m.ReadLine(ShortString::kCapacity);
   m.SetGraphicsMode();
 }

@@ -6,14 +6,12 @@
 #include "pc/machine.h"
 #include "sprite/editor_state.h"
 #include "sprite/main_loop.h"
-
-#define SPRITE_STR2(x) #x
-#define SPRITE_STR(x) SPRITE_STR2(x)
+#include "sprite/title.h"
 
 int main(int argc, char** argv) {
   ostrovan::InstallBreakHandler();
   return ostrovan::RunProgram([&] {
-    auto machine = ostrovan::pc::OpenMachine("sprite" SPRITE_STR(SPRITE_GRAPH_SIZE));
+    auto machine = ostrovan::pc::OpenMachine(ostrovan::sprite::ProgramName());
     if (!machine) return 1;
     auto ed = std::make_unique<ostrovan::sprite::EditorState>();
     return ostrovan::sprite::RunEditor(*ed, *machine, ostrovan::HostDisk(), argc > 1 ? argv[1] : "");

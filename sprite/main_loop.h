@@ -29,15 +29,26 @@ void PollMouse(EditorState& ed, pc::Machine& m);
 void ActOnKey(EditorState& ed, pc::Machine& m);
 void ActOnExtendedKey(EditorState& ed, pc::Machine& m);
 void HelpScreen(EditorState& ed, pc::Machine& m);
-// Every graph at actual size, page by page, a key to turn each page.
-void ShowAllGraphs(const EditorState& ed, pc::Machine& m);
-// Writes the graph file. A failure is shown in text mode until Enter and
-// leaves everything in memory as it was; the caller puts its own screen back.
+// Every graph at actual size, page by page, a key to turn each page. False
+// when the user asked to close the window instead of turning a page.
+bool ShowAllGraphs(const EditorState& ed, pc::Machine& m);
+// Writes the graph file, the first time in a session after keeping the
+// file's previous bytes as NAME.bak. A failure is shown in text mode until
+// Enter and leaves everything in memory as it was; the caller puts its own
+// screen back.
 bool SaveGraphs(EditorState& ed, pc::Machine& m);
-// Stores the current graph and shows graph 0 in the grid, as leaving does.
+// Stores the current graph and shows graph 0 in the grid, as leaving does;
+// a stroke under way ends as a step.
 void LeaveEditing(EditorState& ed);
 // "Save ? (Yes / No / Cancel)"; false on Cancel, true when the run ends.
 bool SavePrompt(EditorState& ed, pc::Machine& m);
+
+// Waits until a key is waiting; false, taking it, when the user asks to
+// close the window first.
+bool WaitForKey(pc::Machine& m);
+// Closing the window where nothing else is asked for ends the run as
+// Ctrl-Break does.
+[[noreturn]] void BreakOnClose();
 
 // a-z become A-Z; every other character stays.
 inline std::uint8_t UpCase(std::uint8_t c) { return std::uint8_t(FoldToUpper(char(c))); }

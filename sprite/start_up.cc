@@ -3,6 +3,7 @@
 #include "sprite/graph_store.h"
 #include "sprite/main_loop.h"
 #include "sprite/text_lines.h"
+#include "sprite/title.h"
 
 namespace ostrovan::sprite {
 
@@ -14,6 +15,7 @@ void StartUpDialog(EditorState& ed, pc::Machine& m, std::string_view parameter) 
     do {
       m.WriteText("Enter File Name: ");
       ed.FileName = m.ReadLine(ShortString::kCapacity);
+      if (m.TakeClose()) BreakOnClose();
     } while (ed.FileName.Empty());
   } else {
     m.WriteText("Enter File Name: ");
@@ -25,12 +27,15 @@ void StartUpDialog(EditorState& ed, pc::Machine& m, std::string_view parameter) 
     WriteLine(m, "File exists");
     LoadGraphFile(*ed.GraphDisk, ed, ed.FileName);
     UnpackGraph(ed, 0);
+    ed.SavedPictures = ed.GraphStore;
   } else {
     WriteLine(m, "File not found");
     WriteLine(m, "New file:" + ed.FileName.Str());
   }
   WriteLine(m, "Press ENTER to start");
   m.ReadLine(ShortString::kCapacity);
+  // Nothing has been edited yet: a close here simply ends the run.
+  if (m.TakeClose()) BreakOnClose();
 }
 
 void StartEditing(EditorState& ed, pc::Machine& m) {
@@ -39,6 +44,7 @@ void StartEditing(EditorState& ed, pc::Machine& m) {
   ed.CursorY = 0;
   ed.CurrentGraph = 0;
   ed.Running = true;
+  UpdateTitle(ed, m);
 }
 
 }  // namespace ostrovan::sprite

@@ -34,7 +34,7 @@ int DeleteFiles(Disk& disk, std::string_view name) {
   SplitName split = SplitDirectory(name);
   bool wildcards = HasWildcards(split.last);
   host::Matches matches = disk.MatchFiles(split.dir, split.last);
-  int found = 0, deleted = 0;
+  int found = 0;
   for (const std::string& path : matches.paths) {
     // Without wildcards only the file the name resolves to is meant, not
     // every spelling of it that differs in case.
@@ -42,11 +42,10 @@ int DeleteFiles(Disk& disk, std::string_view name) {
     int error = disk.Delete(path);
     if (error == kFileNotFound) continue;  // gone meanwhile
     ++found;
-    if (error == kNoError) ++deleted;
-    else ConsoleWriteLine("Access denied");
+    if (error != kNoError) ConsoleWriteLine("Access denied");
   }
   if (found == 0) ConsoleWriteLine("File not found");
-  return deleted > 0 ? 0 : 1;
+  return 0;
 }
 
 }  // namespace ostrovan::tools

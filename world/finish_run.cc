@@ -9,17 +9,17 @@ namespace ostrovan::world {
 
 void FinishRun(const WorldDescription& world, std::string_view missing_file) {
   if (!missing_file.empty())
-    ConsoleWriteLine("File not found : " + std::string(missing_file));
-  else if (world.GraphName.Empty())
-    ConsoleWriteLine("graph-file-name not found (example : GRPH graph.d32)");
-  else if (world.ShellName.Empty())
-    ConsoleWriteLine("shell-file-name not found (example : shll fargo)");
-  throw ProgramStop{0};
+    FinishRunWith("File not found : " + std::string(missing_file));
+  if (world.GraphName.Empty())
+    FinishRunWith("graph-file-name not found (example : GRPH graph.d32)");
+  if (world.ShellName.Empty())
+    FinishRunWith("shell-file-name not found (example : shll fargo)");
+  throw ProgramStop{world.ToolChainFailed ? 1 : 0};
 }
 
 void FinishRunWith(std::string_view message) {
   ConsoleWriteLine(message);
-  throw ProgramStop{0};
+  throw ProgramStop{1};
 }
 
 }  // namespace ostrovan::world

@@ -55,6 +55,9 @@ struct WorldDescription {
 
   // Outcome of the latest start of the command interpreter.
   std::int16_t DosError = 0;
+  // The tool chain did not build the world: the interpreter could not be
+  // started, or the packer or the build command ended with a status not 0.
+  bool ToolChainFailed = false;
 };
 
 }  // namespace ostrovan::world

@@ -44,13 +44,13 @@ KeyDown MapKeyDown(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16_t mod
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_RETURN2:
     case SDL_SCANCODE_KP_ENTER:
-      return Key(ctrl ? 10 : 13);
+      return Key(ctrl ? key::CtrlEnter : key::Enter);
     case SDL_SCANCODE_ESCAPE:
-      return Key(27);
+      return Key(key::Esc);
     case SDL_SCANCODE_BACKSPACE:
-      return Key(8);
+      return Key(key::Backspace);
     case SDL_SCANCODE_TAB:
-      return shift ? Extended(scan::kShiftTab) : Key(9);
+      return shift ? Extended(scan::kShiftTab) : Key(key::Tab);
     case SDL_SCANCODE_HOME:
       return Extended(scan::kHome);
     case SDL_SCANCODE_UP:

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "pc/dos_keys.h"
+
 namespace ostrovan::pc::window {
 
 // One key of the type-ahead buffer: `ascii` 0 means an extended key whose
@@ -19,22 +21,6 @@ struct DosKey {
   std::uint8_t scan = 0;
   bool operator==(const DosKey&) const = default;
 };
-
-// DOS scan codes of the extended keys.
-namespace scan {
-inline constexpr std::uint8_t kShiftTab = 15;
-inline constexpr std::uint8_t kF1 = 59;  // F2..F10 follow: 60..68
-inline constexpr std::uint8_t kHome = 71;
-inline constexpr std::uint8_t kUp = 72;
-inline constexpr std::uint8_t kPgUp = 73;
-inline constexpr std::uint8_t kLeft = 75;
-inline constexpr std::uint8_t kRight = 77;
-inline constexpr std::uint8_t kEnd = 79;
-inline constexpr std::uint8_t kDown = 80;
-inline constexpr std::uint8_t kPgDn = 81;
-inline constexpr std::uint8_t kIns = 82;
-inline constexpr std::uint8_t kDel = 83;
-}  // namespace scan
 
 struct KeyDown {
   enum Kind {

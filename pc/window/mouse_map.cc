@@ -2,17 +2,22 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-
 namespace ostrovan::pc::window {
+namespace {
 
-MouseState ToDriverUnits(int logical_x, int logical_y, int logical_width, int logical_height,
-                         std::uint32_t sdl_buttons) {
-  const int x = std::clamp(logical_x, 0, logical_width - 1);
-  const int y = std::clamp(logical_y, 0, logical_height - 1);
+// Division that rounds down, so that the pixels left of and above the
+// picture give negative positions rather than joining column or row 0.
+int FloorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+
+}  // namespace
+
+MouseState ToDriverUnits(int window_x, int window_y, const View& view, int picture_width,
+                         int picture_height, std::uint32_t sdl_buttons) {
+  const int x = FloorDiv(window_x - view.x, view.scale);
+  const int y = FloorDiv(window_y - view.y, view.scale);
   MouseState m;
-  m.x = 2 * (x * kScreenWidth / logical_width);
-  m.y = y * kScreenHeight / logical_height;
+  m.x = 2 * FloorDiv(x * kScreenWidth, picture_width);
+  m.y = FloorDiv(y * kScreenHeight, picture_height);
   if (sdl_buttons & SDL_BUTTON_LMASK) m.buttons |= 1;
   if (sdl_buttons & SDL_BUTTON_RMASK) m.buttons |= 2;
   if (sdl_buttons & SDL_BUTTON_MMASK) m.buttons |= 4;

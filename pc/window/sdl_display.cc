@@ -38,9 +38,11 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string_view title, std::string
   }
   std::unique_ptr<SdlDisplay> d(new SdlDisplay);
   const std::string name(title);
+  SDL_Rect usable{0, 0, kTextPixelWidth, kTextPixelHeight};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const Size size = StartWindowSize(usable.w, usable.h);
   d->window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                kScreenWidth * kDefaultScale, kScreenHeight * kDefaultScale,
-                                SDL_WINDOW_RESIZABLE);
+                                size.width, size.height, SDL_WINDOW_RESIZABLE);
   if (d->window_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, 0);
   if (d->renderer_) {
     d->texture_ = SDL_CreateTexture(d->renderer_, kTextureFormat, SDL_TEXTUREACCESS_STREAMING,
@@ -51,8 +53,6 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string_view title, std::string
     return nullptr;  // the destructor closes what was opened
   }
   SDL_SetTextureScaleMode(d->texture_, SDL_ScaleModeNearest);
-  SDL_RenderSetIntegerScale(d->renderer_, SDL_TRUE);
-  d->SetLogicalSize(kTextPixelWidth, kTextPixelHeight);
 
   SDL_PixelFormat* format = SDL_AllocFormat(kTextureFormat);
   const auto palette = DefaultVgaPalette();
@@ -70,26 +70,21 @@ SdlDisplay::~SdlDisplay() {
   SDL_Quit();
 }
 
-void SdlDisplay::SetLogicalSize(int width, int height) {
-  if (width == logical_width_ && height == logical_height_) return;
-  SDL_RenderSetLogicalSize(renderer_, width, height);
-  logical_width_ = width;
-  logical_height_ = height;
+View SdlDisplay::ViewOf(int width, int height) const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return FitView(w, h, width, height);
 }
 
 bool SdlDisplay::PointerPosition(int& x, int& y) const {
   if (SDL_GetMouseFocus() != window_) return false;
-  int wx = 0, wy = 0;
-  SDL_GetMouseState(&wx, &wy);
-  float lx = 0, ly = 0;
-  SDL_RenderWindowToLogical(renderer_, wx, wy, &lx, &ly);
-  x = static_cast<int>(lx);
-  y = static_cast<int>(ly);
+  SDL_GetMouseState(&x, &y);
   return true;
 }
 
+void SdlDisplay::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
 void SdlDisplay::Present(const std::uint8_t* pixels, int width, int height, bool pointer) {
-  SetLogicalSize(width, height);
   const SDL_Rect area{0, 0, width, height};
   void* locked = nullptr;
   int pitch = 0;
@@ -101,9 +96,15 @@ void SdlDisplay::Present(const std::uint8_t* pixels, int width, int height, bool
     }
     SDL_UnlockTexture(texture_);
   }
+  // The window is made without SDL_WINDOW_ALLOW_HIGHDPI, so the renderer
+  // counts the window's own pixels and this is the view ViewOf gives.
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const View view = FitView(w, h, width, height);
+  const SDL_Rect place{view.x, view.y, width * view.scale, height * view.scale};
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, &area, nullptr);
+  SDL_RenderCopy(renderer_, texture_, &area, &place);
   if (pointer != (pointer_shown_ == 1)) {
     SDL_ShowCursor(pointer ? SDL_ENABLE : SDL_DISABLE);
     pointer_shown_ = pointer ? 1 : 0;

@@ -1,7 +1,8 @@
 // The window itself: an SDL2 window and renderer with one streaming texture.
 // A screen of palette indexes (320x200 graphics or the 640x400 text picture)
 // goes through the palette into the texture, which is scaled by a whole
-// factor with nearest-neighbour filtering and letterboxed in the window.
+// factor with nearest-neighbour filtering and letterboxed in the window
+// (view.h says where).
 #pragma once
 
 #include <SDL.h>
@@ -12,10 +13,9 @@
 #include <string>
 #include <string_view>
 
-namespace ostrovan::pc::window {
+#include "pc/window/view.h"
 
-// The window opens at this multiple of 320x200.
-inline constexpr int kDefaultScale = 3;
+namespace ostrovan::pc::window {
 
 class SdlDisplay {
  public:
@@ -31,16 +31,13 @@ class SdlDisplay {
   // system's own, so it never touches the picture.
   void Present(const std::uint8_t* pixels, int width, int height, bool pointer);
 
-  // The size of the picture last shown, in its own pixels: what mouse event
-  // positions are measured in.
-  int LogicalWidth() const { return logical_width_; }
-  int LogicalHeight() const { return logical_height_; }
-  // Makes the next picture `width` x `height`, so that mouse events read
-  // from now on are measured in it.
-  void SetLogicalSize(int width, int height);
-  // Where the pointer is now in logical pixels; false when it is not over
-  // the window.
+  // Where a `width` x `height` picture lies in the window as it is now, in
+  // the window's coordinates (those of mouse events).
+  View ViewOf(int width, int height) const;
+  // Where the pointer is now in window coordinates; false when it is not
+  // over the window.
   bool PointerPosition(int& x, int& y) const;
+  void SetTitle(const std::string& title);
 
  private:
   SdlDisplay() = default;
@@ -49,8 +46,6 @@ class SdlDisplay {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   std::array<std::uint32_t, 256> colours_{};  // the palette as texture pixels
-  int logical_width_ = 0;
-  int logical_height_ = 0;
   int pointer_shown_ = -1;  // as last set with SDL_ShowCursor; -1 not yet
 };
 

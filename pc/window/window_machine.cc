@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "common/console.h"
+#include "pc/line_editor.h"
 #include "pc/window/key_map.h"
 #include "pc/window/mouse_map.h"
 #include "pc/window/sdl_display.h"
@@ -26,8 +27,9 @@ using window::KeyDown;
 // and slow enough that a waiting line prompt costs next to no processor time.
 constexpr Uint32 kBlinkMs = 500;
 // Waits without a blinking cursor sleep until an event comes. A Ctrl-C typed
-// in the terminal the program was started from (SIGINT) ends the wait too,
-// and is then honoured as Ctrl-Break.
+// in the terminal the program was started from (SIGINT) brings an event of
+// its own (WakeForBreak), so it ends the wait at once and is then honoured
+// as Ctrl-Break.
 constexpr int kForever = -1;
 // Keys and mouse steps the program has not read yet are kept up to these
 // numbers; beyond them the oldest go, as a full buffer would lose them.
@@ -38,19 +40,28 @@ bool Same(const MouseState& a, const MouseState& b) {
   return a.x == b.x && a.y == b.y && a.buttons == b.buttons;
 }
 
+// Called on the break waker's thread; SDL takes events from any thread.
+void WakeForBreak() {
+  SDL_Event event{};
+  event.type = SDL_USEREVENT;
+  SDL_PushEvent(&event);
+}
+
 class WindowMachine final : public Machine {
  public:
-  explicit WindowMachine(std::unique_ptr<window::SdlDisplay> display)
-      : display_(std::move(display)) {
+  WindowMachine(std::unique_ptr<window::SdlDisplay> display, std::string_view title)
+      : display_(std::move(display)), title_(title) {
     int x = 0, y = 0;
     if (display_->PointerPosition(x, y)) {
-      mouse_ = window::ToDriverUnits(x, y, display_->LogicalWidth(), display_->LogicalHeight(), 0);
+      mouse_ = ToDriverUnits(x, y, 0);
     } else {
       mouse_ = MouseState{kScreenWidth, kScreenHeight / 2};  // the driver's start: mid-screen
     }
     last_read_ = mouse_;
+    SetBreakWaker(WakeForBreak);
     Present();
   }
+  ~WindowMachine() override { SetBreakWaker(nullptr); }
 
   void ClearText() override {
     CheckBreak();
@@ -65,34 +76,43 @@ class WindowMachine final : public Machine {
   std::string ReadLine(std::size_t max) override {
     CheckBreak();
     pending_scan_.reset();
-    std::string line;
+    LineEditor editor(text_, max);
     reading_line_ = true;
     RestartBlink();
-    for (;;) {
-      const DosKey key = NextKey(true);
+    bool ended = false;
+    while (!ended) {
+      const std::optional<DosKey> key = NextKey(true);
       RestartBlink();
-      if (key.ascii == 13) break;
-      if (key.ascii == 8) {
-        if (!line.empty()) {
-          line.pop_back();
-          text_.RubOut();
-        }
-      } else if (key.ascii == 27) {
-        for (; !line.empty(); line.pop_back()) text_.RubOut();
-      } else if (key.ascii >= 0x20 && key.ascii != 0x7F && line.size() < max) {
-        line.push_back(static_cast<char>(key.ascii));
-        text_.Write(line.substr(line.size() - 1));
+      if (!key) {
+        // A close ends the line as Enter would, and stays for TakeClose.
+        text_.Write("\n");
+        break;
       }
+      ended = editor.Take(key->ascii);
+      if (key->ascii == 0) editor.Take(key->scan);
     }
     reading_line_ = false;
-    text_.Write("\n");
-    return line;
+    return editor.Line();
   }
 
   bool KeyPressed() override {
     CheckBreak();
     Pump();
-    return KeyWaiting();
+    return KeyWaiting() || close_waiting_;
+  }
+
+  bool TakeClose() override {
+    CheckBreak();
+    Pump();
+    if (KeyWaiting() || !close_waiting_) return false;
+    close_waiting_ = false;
+    return true;
+  }
+
+  void SetTitle(std::string_view title) override {
+    if (title == title_) return;
+    title_ = title;
+    display_->SetTitle(title_);
   }
 
   std::uint8_t ReadKey() override {
@@ -102,7 +122,7 @@ class WindowMachine final : public Machine {
       pending_scan_.reset();
       return scan;
     }
-    const DosKey key = NextKey(false);
+    const DosKey key = *NextKey(false);
     if (key.ascii == 0) pending_scan_ = key.scan;
     return key.ascii;
   }
@@ -110,10 +130,8 @@ class WindowMachine final : public Machine {
   void SetGraphicsMode() override {
     CheckBreak();
     graphics_ = true;
-    editing_begun_ = true;
     frame_.fill(0);
     mouse_steps_.clear();
-    display_->SetLogicalSize(kScreenWidth, kScreenHeight);
   }
 
   void SetTextMode() override {
@@ -121,7 +139,6 @@ class WindowMachine final : public Machine {
     graphics_ = false;
     text_.Clear();
     mouse_steps_.clear();
-    display_->SetLogicalSize(window::kTextPixelWidth, window::kTextPixelHeight);
   }
 
   FrameBuffer& Screen() override { return frame_; }
@@ -152,21 +169,23 @@ class WindowMachine final : public Machine {
   void WaitForInput() override {
     CheckBreak();
     Pump();
-    while (!KeyWaiting() && !MouseChanged()) PresentAndWait(kForever);
+    while (!KeyWaiting() && !close_waiting_ && !MouseChanged()) PresentAndWait(kForever);
   }
 
  private:
   bool KeyWaiting() const { return pending_scan_.has_value() || !keys_.empty(); }
   bool MouseChanged() const { return !mouse_steps_.empty() || !Same(mouse_, last_read_); }
 
-  // The next key of the buffer, waiting for one when it is empty.
-  DosKey NextKey(bool blinking) {
+  // The next key of the buffer, waiting for one when it is empty. A line
+  // being read (`blinking`) ends on a close instead: nothing then.
+  std::optional<DosKey> NextKey(bool blinking) {
     Pump();
     while (keys_.empty()) {
       if (!blinking) {
         PresentAndWait(kForever);
         continue;
       }
+      if (close_waiting_) return std::nullopt;
       const Uint32 now = SDL_GetTicks();
       if (static_cast<Sint32>(now - blink_due_) >= 0) {
         cursor_on_ = !cursor_on_;
@@ -200,6 +219,14 @@ class WindowMachine final : public Machine {
       Pump();
     }
     CheckBreak();
+  }
+
+  int PictureWidth() const { return graphics_ ? kScreenWidth : window::kTextPixelWidth; }
+  int PictureHeight() const { return graphics_ ? kScreenHeight : window::kTextPixelHeight; }
+
+  MouseState ToDriverUnits(int x, int y, Uint32 sdl_buttons) const {
+    return window::ToDriverUnits(x, y, display_->ViewOf(PictureWidth(), PictureHeight()),
+                                 PictureWidth(), PictureHeight(), sdl_buttons);
   }
 
   void Present() {
@@ -238,10 +265,10 @@ class WindowMachine final : public Machine {
         MouseAt(event.button.x, event.button.y);
         break;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) CloseAsked();
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) close_waiting_ = true;
         break;
       case SDL_QUIT:
-        CloseAsked();
+        close_waiting_ = true;
         break;
       default:
         break;
@@ -279,28 +306,11 @@ class WindowMachine final : public Machine {
     CheckBreak();
   }
 
-  // Closing the window never drops edits unasked. In graphics mode (the
-  // editing screen) it is Esc, which leads to the save prompt; while a line
-  // is read in text mode after editing has begun (the help screen) it ends
-  // the line and then gives Esc. Anywhere else nothing can be lost, and it
-  // is Ctrl-Break.
-  void CloseAsked() {
-    if (graphics_) {
-      PushKey(DosKey{27, 0});
-    } else if (editing_begun_ && reading_line_) {
-      PushKey(DosKey{13, 0});
-      PushKey(DosKey{27, 0});
-    } else {
-      Break();
-    }
-  }
-
-  // The pointer is at logical pixel (x, y). In graphics mode every position
+  // The pointer is at window pixel (x, y). In graphics mode every position
   // with a button down, and every change of the buttons, is kept for
   // ReadMouse, so a drag paints each cell it passes as a polling loop would.
   void MouseAt(int x, int y) {
-    const MouseState now = window::ToDriverUnits(x, y, display_->LogicalWidth(),
-                                                 display_->LogicalHeight(), sdl_buttons_);
+    const MouseState now = ToDriverUnits(x, y, sdl_buttons_);
     if (Same(now, mouse_)) return;
     if (graphics_ && (now.buttons != 0 || now.buttons != mouse_.buttons)) {
       if (mouse_steps_.size() == kMaxMouseSteps) mouse_steps_.pop_front();
@@ -310,8 +320,9 @@ class WindowMachine final : public Machine {
   }
 
   std::unique_ptr<window::SdlDisplay> display_;
+  std::string title_;
   bool graphics_ = false;
-  bool editing_begun_ = false;
+  bool close_waiting_ = false;
   TextScreen text_;
   window::TextPixels text_pixels_{};
   FrameBuffer frame_{};
@@ -340,7 +351,7 @@ std::unique_ptr<Machine> OpenWindowMachine(std::string_view title) {
                  title.data(), error.c_str());
     return nullptr;
   }
-  return std::make_unique<WindowMachine>(std::move(display));
+  return std::make_unique<WindowMachine>(std::move(display), title);
 }
 
 }  // namespace ostrovan::pc

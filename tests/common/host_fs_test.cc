@@ -16,16 +16,7 @@ namespace fs = std::filesystem;
 using testing::TempDir;
 using testing::WriteFile;
 
-class HostFs : public ::testing::Test {
- protected:
-  void SetUp() override {
-    old_ = fs::current_path();
-    fs::current_path(dir_.path());
-  }
-  void TearDown() override { fs::current_path(old_); }
-  TempDir dir_;
-  fs::path old_;
-};
+using HostFs = testing::InTempDirTest;
 
 TEST_F(HostFs, ResolvesIgnoringCaseAndBothSeparators) {
   fs::create_directory("Levels");
@@ -105,6 +96,27 @@ TEST_F(HostFs, FullDiskIsError101) {
   ASSERT_EQ(o.error, 0);
   EXPECT_EQ(Write(o.fd, "abc", 3), kDiskWriteError);
   Close(o.fd);
+}
+
+// The host copies inside itself where it can; when its disk fills up midway,
+// the copy holds every byte that fitted, as one through a buffer does.
+TEST_F(HostFs, ACopyOntoADiskThatFillsUpKeepsWhatFitted) {
+  testing::SmallDisk disk(dir_ / "disk", 512 * 1024);
+  if (!disk.Mounted()) GTEST_SKIP() << "mounting a small file system needs root";
+  const std::string data = testing::Bytes(7, 300 * 1024);
+  WriteFile("disk/big", data);  // on the same disk, which alone copies inside itself
+  disk.FillLeaving(160 * 1024);
+  Opened in = Open("disk/big", OpenMode::kRead), out = Open("disk/COPY", OpenMode::kCreate);
+  ASSERT_EQ(in.error, 0);
+  ASSERT_EQ(out.error, 0);
+  std::uint64_t total = 0, copied = 0;
+  int error = 0;
+  while ((error = CopyRange(in.fd, out.fd, data.size(), copied)) == 0 && copied > 0) total += copied;
+  EXPECT_EQ(error, kDiskWriteError);
+  EXPECT_EQ(total, 160u * 1024);
+  Close(in.fd);
+  Close(out.fd);
+  EXPECT_EQ(testing::ReadFile(dir_ / "disk" / "COPY"), data.substr(0, 160 * 1024));
 }
 
 TEST_F(HostFs, DeleteLeavesReadOnlyFilesAndDirectories) {

@@ -2,9 +2,13 @@
 // lines, exit status and the bytes of the .LVL file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "tests/level/level_texts.h"
 #include "tests/support/support.h"
 
 namespace ostrovan::level {
@@ -16,12 +20,6 @@ using testing::RunResult;
 using testing::TempDir;
 using testing::WriteFile;
 
-const std::string kBanner =
-    "Convert a 92P/9XZ/89Z level-file to LVL File for Ostrovan\n"
-    "Version 1.00 by Korvanek\n"
-    "\n";
-const std::string kMarker(10, '\x98');
-
 // Bytes that never hold a run of 0x98, so each test places its markers alone.
 std::string Filler(std::size_t n, int seed = 0) {
   std::string s(n, '\0');
@@ -31,12 +29,24 @@ std::string Filler(std::size_t n, int seed = 0) {
 
 class Zambril : public ::testing::Test {
  protected:
-  RunResult Convert(const std::vector<std::string>& args, const fs::path& cwd = {}) {
+  RunResult Convert(const std::vector<std::string>& args, const fs::path& cwd = {},
+                    std::uint64_t file_size_limit = 0) {
     testing::RunOptions options;
     options.cwd = cwd.empty() ? dir_.path() : cwd;
-    return testing::Run(ZAMBRIL_PATH, args, options);
+    options.file_size_limit = file_size_limit;
+    return testing::Run(ZAMBRIL_PROGRAM, args, options);
   }
   std::string Lvl(const std::string& level) { return std::string(2, '\0') + level; }
+  // The names in the test's directory, sorted, blank-separated.
+  std::string Files(const fs::path& where = {}) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(where.empty() ? dir_.path() : where))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : " ") + n;
+    return out;
+  }
   TempDir dir_;
 };
 
@@ -74,28 +84,86 @@ TEST_F(Zambril, ConvertsTheLevelAfterTheFirstMarker) {
   }
 }
 
-TEST_F(Zambril, NoMarkerAbortsAndLeavesTwoZeroBytes) {
-  WriteFile(dir_ / "LEVEL1.9XZ", Filler(9000) + std::string(9, '\x98'));
-  RunResult r = Convert({"LEVEL1.9XZ"});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, kBanner +
-                       "Reading :LEVEL1.9XZ\n"
-                       "I can't find the 10 bytes = 152 in LEVEL1.9XZ\n"
-                       "Aborted\n");
-  EXPECT_EQ(ReadFile(dir_ / "LEVEL1.LVL"), std::string(2, '\0'));
+TEST_F(Zambril, NoMarkerAbortsWithStatus1AndCreatesNothing) {
+  const std::string input = Filler(9000) + std::string(9, '\x98');
+  // An earlier .LVL of the name stays as it was, whatever it is: even one
+  // that could not be written, or a full disk, is never reached.
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string kept;  // empty: no .LVL afterwards
+  } cases[] = {
+      {"no .LVL yet", [] {}, ""},
+      {"a good .LVL", [&] { WriteFile(dir_ / "LEVEL1.LVL", Lvl(Filler(8194, 2))); },
+       Lvl(Filler(8194, 2))},
+      {"a read-only .LVL",
+       [&] {
+         WriteFile(dir_ / "LEVEL1.LVL", "keep");
+         testing::MakeReadOnly(dir_ / "LEVEL1.LVL");
+       },
+       "keep"},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(dir_.path());
+    fs::create_directory(dir_.path());
+    WriteFile(dir_ / "LEVEL1.9XZ", input);
+    c.make();
+    RunResult r = Convert({"LEVEL1.9XZ"});
+    EXPECT_EQ(r.status, 1) << c.what;
+    EXPECT_EQ(r.out, kBanner +
+                         "Reading :LEVEL1.9XZ\n"
+                         "I can't find the 10 bytes = 152 in LEVEL1.9XZ\n"
+                         "Aborted\n")
+        << c.what;
+    EXPECT_EQ(r.err, "") << c.what;
+    EXPECT_EQ(Files(), c.kept.empty() ? "LEVEL1.9XZ" : "LEVEL1.9XZ LEVEL1.LVL") << c.what;
+    if (!c.kept.empty()) {
+      EXPECT_EQ(ReadFile(dir_ / "LEVEL1.LVL"), c.kept) << c.what;
+    }
+  }
+
+  fs::create_symlink("/dev/full", dir_ / "FULL.LVL");
+  WriteFile(dir_ / "FULL.9XZ", input);
+  RunResult full = Convert({"FULL.9XZ"});
+  EXPECT_EQ(full.status, 1);
+  EXPECT_EQ(full.err, "");
 }
 
-TEST_F(Zambril, ShortLevelStopsWithError100KeepingWhatWasCopied) {
+TEST_F(Zambril, ShortLevelStopsWithError100AndLeavesTheOldLvl) {
+  const std::string old = Lvl(Filler(8194, 4));
   // One byte short of the level, and a marker that ends the file.
   for (std::size_t after_marker : {8193, 0}) {
-    std::string level = Filler(after_marker, 3);
-    WriteFile(dir_ / "L.89Z", Filler(20) + kMarker + level);
-    RunResult r = Convert({"L.89Z"});
-    EXPECT_EQ(r.status, 100) << after_marker;
-    EXPECT_EQ(r.out, kBanner + "Reading :L.89Z\nStarting extracting the level...\n");
-    EXPECT_EQ(r.err, "Runtime error 100: read past end of file L.89Z\n");
-    EXPECT_EQ(ReadFile(dir_ / "L.LVL"), Lvl(level));
+    for (bool had_old : {false, true}) {
+      SCOPED_TRACE(std::to_string(after_marker) + (had_old ? " over an old .LVL" : ""));
+      fs::remove(dir_ / "L.LVL");
+      if (had_old) WriteFile(dir_ / "L.LVL", old);
+      WriteFile(dir_ / "L.89Z", Filler(20) + kMarker + Filler(after_marker, 3));
+      RunResult r = Convert({"L.89Z"});
+      EXPECT_EQ(r.status, 100);
+      EXPECT_EQ(r.out, kBanner + "Reading :L.89Z\nStarting extracting the level...\n");
+      EXPECT_EQ(r.err, "Runtime error 100: read past end of file L.89Z\n");
+      if (had_old) {
+        EXPECT_EQ(ReadFile(dir_ / "L.LVL"), old);
+      }
+      // Nothing half-written is left, under the name or beside it.
+      EXPECT_EQ(Files(), had_old ? "L.89Z L.LVL" : "L.89Z");
+    }
   }
+}
+
+TEST_F(Zambril, ReplacesAnEarlierLvlWhole) {
+  // Longer than a level, so that a file written in place would keep a tail.
+  WriteFile(dir_ / "L.LVL", Filler(20000, 6));
+  fs::permissions(dir_ / "L.LVL", fs::perms::owner_read | fs::perms::owner_write |
+                                      fs::perms::group_read);
+  std::string level = Filler(8194, 8);
+  WriteFile(dir_ / "L.9XZ", kMarker + level);
+  RunResult r = Convert({"L.9XZ"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadFile(dir_ / "L.LVL"), Lvl(level));
+  EXPECT_EQ(Files(), "L.9XZ L.LVL");
+  EXPECT_EQ(fs::status(dir_ / "L.LVL").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST_F(Zambril, OutputNameIsFormedFromTheInputName) {
@@ -161,7 +229,7 @@ TEST_F(Zambril, OutputThatIsTheInputItselfIsRefusedAndTheInputKept) {
   fs::create_symlink("REAL.LVL", dir_ / "REAL.9XZ");
   for (const char* input : {"X.LVL", "x.lvl", "REAL.9XZ"}) {
     RunResult r = Convert({input});
-    EXPECT_EQ(r.status, 0) << input;
+    EXPECT_EQ(r.status, 1) << input;
     std::string output = std::string(input).substr(0, std::string(input).find('.')) + ".LVL";
     EXPECT_EQ(r.out, kBanner + "Reading :" + input + "\nThe LVL-File " + output +
                          " would be the input itself\nAborted\n");
@@ -170,16 +238,8 @@ TEST_F(Zambril, OutputThatIsTheInputItselfIsRefusedAndTheInputKept) {
   EXPECT_EQ(ReadFile(dir_ / "REAL.LVL"), data);
 }
 
-TEST_F(Zambril, OutputProblemsStopWithTheirErrorNumbers) {
+TEST_F(Zambril, AReadOnlyOutputStopsWithError5) {
   std::string data = kMarker + Filler(8194);
-  WriteFile(dir_ / "FULL.9XZ", data);
-  fs::create_symlink("/dev/full", dir_ / "FULL.LVL");
-  RunResult full = Convert({"FULL.9XZ"});
-  EXPECT_EQ(full.status, 101);
-  // The two leading bytes are the first write: nothing after it is reported.
-  EXPECT_EQ(full.out, kBanner + "Reading :FULL.9XZ\n");
-  EXPECT_EQ(full.err, "Runtime error 101: disk write error FULL.LVL\n");
-
   WriteFile(dir_ / "RO.9XZ", data);
   WriteFile(dir_ / "RO.LVL", "keep");
   testing::MakeReadOnly(dir_ / "RO.LVL");
@@ -188,17 +248,18 @@ TEST_F(Zambril, OutputProblemsStopWithTheirErrorNumbers) {
   EXPECT_EQ(ReadFile(dir_ / "RO.LVL"), "keep");
 }
 
-TEST_F(Zambril, ADiskThatFillsUpKeepsEveryByteWrittenBeforeIt) {
-  testing::SmallDisk disk(dir_ / "disk", 64 * 1024);
-  if (!disk.Mounted()) GTEST_SKIP() << "no small file system can be mounted here";
-  std::string level = Filler(8194, 11);
-  WriteFile(dir_ / "disk" / "L.9XZ", kMarker + level);
-  disk.FillLeaving(4096);
-  RunResult r = Convert({"L.9XZ"}, dir_ / "disk");
+// A file-size limit is a full disk: the write fails with error 101, the
+// console lines before it are all there, and the old .LVL stays as it was.
+TEST_F(Zambril, AFileSizeLimitIsAFullDisk) {
+  const std::string old = Lvl(Filler(8194, 12));
+  WriteFile(dir_ / "L.9XZ", kMarker + Filler(8194, 11));
+  WriteFile(dir_ / "L.LVL", old);
+  RunResult r = Convert({"L.9XZ"}, {}, 4096);
   EXPECT_EQ(r.status, 101);
   EXPECT_EQ(r.out, kBanner + "Reading :L.9XZ\nStarting extracting the level...\n");
   EXPECT_EQ(r.err, "Runtime error 101: disk write error L.LVL\n");
-  EXPECT_EQ(ReadFile(dir_ / "disk" / "L.LVL"), Lvl(level).substr(0, 4096));
+  EXPECT_EQ(ReadFile(dir_ / "L.LVL"), old);
+  EXPECT_EQ(Files(), "L.9XZ L.LVL");
 }
 
 TEST_F(Zambril, TheExtensionIsNotLookedAt) {

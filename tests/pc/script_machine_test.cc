@@ -122,6 +122,40 @@ TEST_F(ScriptMachineTest, UsedUpScriptIsCtrlBreak) {
   EXPECT_THROW(empty->ReadLine(10), ProgramStop);
 }
 
+// A close comes after the keys before it: it is waiting once they are read,
+// it ends a line, and a key read passes over it. Looking for one when a key
+// comes next carries out no shot early.
+TEST_F(ScriptMachineTest, CloseIsWaitingOnceTheKeysBeforeItAreRead) {
+  auto m = Machine("key a\nshot @before.txt\nclose\nkey b\nshot @after.txt\nkey c\nline xy\nclose\nkey d\n");
+  EXPECT_FALSE(m->TakeClose());  // 'a' comes first
+  EXPECT_EQ(m->ReadKey(), 'a');
+  m->WriteText("1");
+  EXPECT_TRUE(m->KeyPressed());
+  EXPECT_EQ(ReadFile(dir / "before.txt"), "1\n" + std::string(24, '\n'));
+  EXPECT_TRUE(m->TakeClose());
+  EXPECT_FALSE(m->TakeClose());  // taken once
+  EXPECT_EQ(m->ReadKey(), 'b');
+  EXPECT_FALSE(m->TakeClose());
+  EXPECT_FALSE(Exists(dir / "after.txt"));
+  EXPECT_EQ(m->ReadKey(), 'c');
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(m->ReadLine(10), "xy");
+  EXPECT_EQ(m->ReadLine(10), "");  // ended by the close, which stays
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "xy\n\n");
+  EXPECT_EQ(m->ReadKey(), 'd');  // a key read passes over it...
+  EXPECT_TRUE(m->TakeClose());   // ...and it stays for TakeClose
+}
+
+TEST_F(ScriptMachineTest, TitleLinesWriteTheTitleAsItIsThen) {
+  auto m = Machine("title @1.txt\nkey a\ntitle @2.txt\n");
+  m->SetTitle("first");
+  EXPECT_EQ(m->ReadKey(), 'a');
+  m->SetTitle("second - graph 3");
+  m.reset();
+  EXPECT_EQ(ReadFile(dir / "1.txt"), "first\n");
+  EXPECT_EQ(ReadFile(dir / "2.txt"), "second - graph 3\n");
+}
+
 TEST_F(ScriptMachineTest, ShotsAfterTheLastInputAreTakenAtTheEnd) {
   auto m = Machine("key a\nshot @end.txt\nshot @end2.txt\n");
   m->ReadKey();

@@ -40,9 +40,11 @@ TEST(Script, StepsCarryTheirLineNumbers) {
       "   \n"
       "mouse 10 20 3\n"
       "shot out.pgm\n"
-      "line  two blanks");
+      "line  two blanks\n"
+      "title t.txt\n"
+      "close \n");
   ASSERT_EQ(s.bad_line, 0) << s.problem;
-  ASSERT_EQ(s.steps.size(), 7u);
+  ASSERT_EQ(s.steps.size(), 9u);
   EXPECT_EQ(s.steps[0].keys, "name.d32\r");
   EXPECT_EQ(s.steps[0].line, 3);
   EXPECT_EQ(s.steps[1].keys, "\r");
@@ -56,6 +58,9 @@ TEST(Script, StepsCarryTheirLineNumbers) {
   EXPECT_EQ(s.steps[5].kind, ScriptStep::kShot);
   EXPECT_EQ(s.steps[5].file, "out.pgm");
   EXPECT_EQ(s.steps[6].keys, " two blanks\r");
+  EXPECT_EQ(s.steps[7].kind, ScriptStep::kTitle);
+  EXPECT_EQ(s.steps[7].file, "t.txt");
+  EXPECT_EQ(s.steps[8].kind, ScriptStep::kClose);
 }
 
 TEST(Script, MalformedLineIsFoundByNumber) {
@@ -67,6 +72,7 @@ TEST(Script, MalformedLineIsFoundByNumber) {
       {"# x\n\nmouse 1 2\n", 3},  {"mouse 1 2 3 4\n", 1}, {"mouse -1 0 0\n", 1},
       {"mouse a b c\n", 1},       {"shot\n", 1},          {"shot   \n", 1},
       {"Line x\n", 1},            {" line x\n", 1},       {"line x\nline y\nwait 5", 3},
+      {"title\n", 1},             {"close now\n", 1},
   };
   for (auto& tc : cases) {
     ParsedScript s = ParseScript(tc.text);

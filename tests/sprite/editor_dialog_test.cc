@@ -88,7 +88,10 @@ TEST(EditorDialog, NamesWithBlanksAndNonAsciiBytesLoadAndSave) {
       EXPECT_EQ(run.File(tc.on_disk), GraphFileOf({{{0, 0}, {1, 1}}}));
       std::vector<std::string> names;
       for (auto& e : std::filesystem::directory_iterator(run.dir.path())) names.push_back(e.path().filename());
-      std::vector<std::string> expected = {"script.txt", tc.on_disk};
+      // The first save kept the file as it was, beside it under the name
+      // as typed.
+      EXPECT_EQ(run.File(tc.typed + ".bak"), GraphFileOf({{{1, 1}}}));
+      std::vector<std::string> expected = {"script.txt", tc.on_disk, tc.typed + ".bak"};
       std::sort(names.begin(), names.end());
       std::sort(expected.begin(), expected.end());
       EXPECT_EQ(names, expected);
@@ -214,8 +217,6 @@ TEST(EditorDialog, FailedSaveReportsAndKeepsEveryEdit) {
       {"read-only file", "g.d32", "Runtime error 5: file access denied g.d32", true},
       {"missing directory", "nodir/g.d32", "Runtime error 3: path not found nodir/g.d32", false},
   };
-  if (std::filesystem::exists("/dev/full"))
-    cases.push_back({"full disk", "/dev/full", "Runtime error 101: disk write error /dev/full", false});
   for (const FailCase& tc : cases) {
     SCOPED_TRACE(tc.name);
     EditorRun run;
@@ -250,28 +251,25 @@ TEST(EditorDialog, FailedSaveReportsAndKeepsEveryEdit) {
   }
 }
 
-// The new file is written in full before it replaces the old one, so a disk
-// that fills up midway leaves the old file and no partial one.
-TEST(EditorDialog, SaveOnAFullDiskKeepsTheOldFile) {
+// A file-size limit is a full disk: the save fails the way every save does
+// (here the backup that comes first), the old file stays and no temporary is
+// left.
+TEST(EditorDialog, SaveUnderAFileSizeLimitKeepsTheOldFile) {
   EditorRun run;
-  ostrovan::testing::SmallDisk disk(run.dir / "disk", 64 * 1024);
-  if (!disk.Mounted()) GTEST_SKIP() << "no small file system can be mounted here";
-  const std::string old = GraphFileOf({{{0, 0}}});
-  run.Put("disk/g.d32", old);
-  disk.FillLeaving(0);
-  auto result = run.Run({"line", "key +", "key Space", "key S", "line", "key Esc", "key N"},
-                        {"disk/g.d32"});
+  const std::string old = GraphFileOf({{{0, 0}}, {{1, 1}}, {{2, 2}}});
+  run.Put("g.d32", old);
+  auto result = run.Run({"line", "key Space", "key S", "line", "key Esc", "key N"}, {"g.d32"},
+                        old.size() - 1);
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_NE(result.out.find("Runtime error 101: disk write error disk/g.d32\n"
+  EXPECT_NE(result.out.find("Runtime error 101: disk write error g.d32.bak\n"
                             "Press ENTER to continue\n"),
             std::string::npos)
       << result.out;
-  EXPECT_EQ(run.File("disk/g.d32"), old);
+  EXPECT_EQ(run.File("g.d32"), old);
   std::vector<std::string> left;
-  for (auto& e : std::filesystem::directory_iterator(run.dir / "disk"))
-    left.push_back(e.path().filename());
+  for (auto& e : std::filesystem::directory_iterator(run.dir.path())) left.push_back(e.path().filename());
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{".filler", "g.d32"}));
+  EXPECT_EQ(left, (std::vector<std::string>{"g.d32", "script.txt"}));
 }
 
 TEST(EditorDialog, ScriptUsedUpIsCtrlBreak) {

@@ -5,13 +5,15 @@ namespace ostrovan::sprite {
 using ostrovan::testing::RunOptions;
 using ostrovan::testing::RunResult;
 
-RunResult EditorRun::Run(const std::vector<std::string>& script, const std::vector<std::string>& args) {
+RunResult EditorRun::Run(const std::vector<std::string>& script, const std::vector<std::string>& args,
+                         std::uint64_t file_size_limit) {
   std::string text;
   for (const std::string& line : script) text += line + "\n";
   ostrovan::testing::WriteFile(dir / "script.txt", text);
   RunOptions options;
   options.cwd = dir.path();
   options.env = {{"SPRITE_SCRIPT", "script.txt"}};
+  options.file_size_limit = file_size_limit;
   return ostrovan::testing::Run(EDITOR_PROGRAM, args, options);
 }
 
@@ -20,12 +22,6 @@ void EditorRun::Put(const std::string& name, const std::string& bytes) const {
   ostrovan::testing::WriteFile(dir / name, bytes);
 }
 bool EditorRun::Has(const std::string& name) const { return ostrovan::testing::Exists(dir / name); }
-
-std::string GraphFileOf(const std::vector<Picture>& graphs) {
-  std::string bytes(GraphSize == 32 ? 128 : 0, '\0');
-  for (const Picture& p : graphs) bytes += RecordOf(p);
-  return bytes;
-}
 
 Shot::Shot(const std::string& bytes) {
   const std::string header = "P5\n320 200\n255\n";

@@ -15,15 +15,14 @@ class EditorRun {
   ostrovan::testing::TempDir dir;
 
   // Runs the editor with these script lines and command-line arguments.
+  // A file-size limit of 0 is none.
   ostrovan::testing::RunResult Run(const std::vector<std::string>& script,
-                                   const std::vector<std::string>& args = {"g.d32"});
+                                   const std::vector<std::string>& args = {"g.d32"},
+                                   std::uint64_t file_size_limit = 0);
   std::string File(const std::string& name) const;
   void Put(const std::string& name, const std::string& bytes) const;
   bool Has(const std::string& name) const;
 };
-
-// A graph file as the editor writes it, graph 0 first.
-std::string GraphFileOf(const std::vector<Picture>& graphs);
 
 // A graphics-mode shot: the 64000 palette indexes after the PGM header.
 class Shot {

@@ -14,6 +14,7 @@
 #include "sprite/graph_store.h"
 #include "tests/sprite/picture.h"
 #include "tests/support/support.h"
+#include "tests/support/virtual_disk.h"
 
 namespace ostrovan::sprite {
 namespace {
@@ -150,14 +151,12 @@ const FailCase kFailures[] = {
        return (d / "sub").string();
      },
      5},
-    {"full disk", [](const TempDir&) { return std::string("/dev/full"); }, 101},
 };
 
 TEST_F(GraphFile, FailedSavesReportTheErrorAndLeaveTheDirectoryAsItWas) {
   Store(0, Tag(0));
   for (const FailCase& tc : kFailures) {
     SCOPED_TRACE(tc.name);
-    if (std::string(tc.name) == "full disk" && !fs::exists("/dev/full")) continue;
     std::string name = tc.prepare(dir);
     std::vector<fs::path> before;
     for (auto& e : fs::directory_iterator(dir.path())) before.push_back(e.path());
@@ -169,6 +168,31 @@ TEST_F(GraphFile, FailedSavesReportTheErrorAndLeaveTheDirectoryAsItWas) {
     EXPECT_EQ(after, before);
   }
   EXPECT_EQ(ReadFile(dir / "ro.d32"), "keep me");
+}
+
+// A disk that fails under the save: the old file stays as it was and no new
+// one is left beside it.
+TEST_F(GraphFile, ASaveOnAFailingDiskKeepsTheOldFile) {
+  Store(0, Tag(0));
+  Store(1, Tag(1));
+  struct Case {
+    const char* what;
+    std::function<void(ostrovan::testing::VirtualDisk&)> fault;
+    int error;
+  } cases[] = {
+      {"full", [](auto& d) { d.SetFreeSpace(GraphBytes); }, 101},
+      {"file-size limit", [](auto& d) { d.SetFileSizeLimit(GraphBytes); }, 101},
+      {"write-protected", [](auto& d) { d.FailWrite(1, 150); }, 150},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ostrovan::testing::VirtualDisk disk;
+    disk.AddFile("g.d32", "old bytes");
+    c.fault(disk);
+    EXPECT_EQ(SaveGraphFile(disk, *ed, "G.D32"), c.error);
+    EXPECT_EQ(disk.File("g.d32"), "old bytes");
+    EXPECT_EQ(disk.Names(), std::vector<std::string>{"g.d32"});
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "sprite/editor_state.h"
 
@@ -30,6 +31,13 @@ inline Picture PictureOf(const Grid& g) {
 inline std::string RecordOf(const Picture& p) {
   std::string bytes(GraphSize * GraphSize / 8, '\0');
   for (auto [x, y] : p) bytes[y * (GraphSize / 8) + x / 8] |= char(0x80 >> (x % 8));
+  return bytes;
+}
+
+// A graph file as the editor writes it, graph 0 first.
+inline std::string GraphFileOf(const std::vector<Picture>& graphs) {
+  std::string bytes(GraphSize == 32 ? 128 : 0, '\0');
+  for (const Picture& p : graphs) bytes += RecordOf(p);
   return bytes;
 }
 

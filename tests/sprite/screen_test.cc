@@ -145,6 +145,8 @@ class PageRecorder : public pc::Machine {
   void HideMouse() override {}
   pc::MouseState ReadMouse() override { return {}; }
   void WaitForInput() override {}
+  bool TakeClose() override { return false; }
+  void SetTitle(std::string_view) override {}
 };
 
 TEST_F(Screen, AllGraphsViewPagesThroughEveryGraphInOrder) {

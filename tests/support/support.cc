@@ -4,6 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "common/dos_error.h"
+
 namespace ostrovan::testing {
 namespace fs = std::filesystem;
 
@@ -18,6 +20,17 @@ TempDir::~TempDir() {
 
 InTempDirTest::InTempDirTest() : old_(fs::current_path()) { fs::current_path(dir_.path()); }
 InTempDirTest::~InTempDirTest() { fs::current_path(old_); }
+
+Outcome RunInProcess(const std::function<int()>& body) {
+  Outcome o;
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  o.status = RunProgram(body);
+  std::fflush(stdout);
+  o.out = ::testing::internal::GetCapturedStdout();
+  o.err = ::testing::internal::GetCapturedStderr();
+  return o;
+}
 
 std::string Bytes(int from, int count) {
   std::string s;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,14 @@ class InTempDirTest : public ::testing::Test {
  private:
   std::filesystem::path old_;
 };
+
+// What a program's body did when run in this process: its status as the
+// program would end with it, and what it wrote on standard output and error.
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+Outcome RunInProcess(const std::function<int()>& body);
 
 // `count` bytes counting up from `from`, wrapping at 256.
 std::string Bytes(int from, int count);

@@ -33,6 +33,8 @@ class VirtualReplacement : public Replacement {
   VirtualReplacement(VirtualDisk& disk, std::string temp, std::string target)
       : disk_(disk), temp_(std::move(temp)), target_(std::move(target)) {
     file_.bytes = disk_.nodes_[temp_].bytes;
+    // Faults meant for the file being replaced strike its new copy.
+    file_.path = target_;
   }
   ~VirtualReplacement() override {
     if (!committed_) Abandon();
@@ -112,6 +114,14 @@ void VirtualDisk::AddDirectory(std::string_view name) {
 }
 
 void VirtualDisk::AddFile(std::string_view name, std::string bytes, bool read_only) {
+  // A name that resolves to a file (in any spelling) replaces that file.
+  if (host::Resolved r = Resolve(name); r.error == 0 && !IsDirectory(r.path)) {
+    Node node;
+    node.read_only = read_only;
+    *node.bytes = std::move(bytes);
+    nodes_[r.path] = node;
+    return;
+  }
   std::vector<std::string> parts = Parts(name);
   std::string dir = !name.empty() && IsSeparator(name[0]) ? "/" : "";
   for (std::size_t i = 0; i + 1 < parts.size(); ++i) dir = Join(dir, parts[i]);
@@ -145,7 +155,9 @@ std::vector<std::string> VirtualDisk::Names() const {
   return names;
 }
 
-void VirtualDisk::FailWrite(int nth, int error) { failures_.push_back({nth, error}); }
+void VirtualDisk::FailWrite(int nth, int error, std::string_view name) {
+  failures_.push_back({nth, error, std::string(name)});
+}
 void VirtualDisk::SetFreeSpace(std::int64_t bytes) { free_space_ = bytes; }
 void VirtualDisk::SetFileSizeLimit(std::int64_t bytes) { file_size_limit_ = bytes; }
 void VirtualDisk::RefuseCreate(std::string_view name, int error) {
@@ -194,8 +206,8 @@ void VirtualDisk::RunHooks(std::string_view name) {
     if (hook.left > 0 && EqualIgnoringCase(hook.name, name) && --hook.left == 0) hook.change();
 }
 
-int VirtualDisk::OpenHandle(std::shared_ptr<std::string> bytes) {
-  open_[next_handle_] = OpenFile{std::move(bytes), 0};
+int VirtualDisk::OpenHandle(std::shared_ptr<std::string> bytes, const std::string& path) {
+  open_[next_handle_] = OpenFile{std::move(bytes), path, 0};
   return next_handle_++;
 }
 
@@ -234,7 +246,7 @@ host::Opened VirtualDisk::Open(std::string_view dos_name, host::OpenMode mode) {
   } else if (mode == host::OpenMode::kRead) {
     read.push_back(r.path);
   }
-  o.fd = OpenHandle(it->second.bytes);
+  o.fd = OpenHandle(it->second.bytes, r.path);
   return o;
 }
 
@@ -248,8 +260,11 @@ int VirtualDisk::Read(int file, void* data, std::size_t size, std::size_t& got) 
 
 int VirtualDisk::WriteBytes(OpenFile& f, const std::uint8_t* data, std::size_t size, std::size_t& taken) {
   taken = 0;
-  for (auto& failure : failures_)
-    if (failure.first > 0 && --failure.first == 0) return failure.second;
+  for (Failure& failure : failures_) {
+    if (failure.left <= 0) continue;
+    if (!failure.name.empty() && !EqualIgnoringCase(Resolve(failure.name, true).path, f.path)) continue;
+    if (--failure.left == 0) return failure.error;
+  }
   std::size_t fits = size;
   if (file_size_limit_ >= 0)
     fits = std::min<std::size_t>(fits, std::size_t(std::max<std::int64_t>(0, file_size_limit_ - std::int64_t(f.position))));

@@ -22,7 +22,8 @@ namespace ostrovan::testing {
 
 class VirtualDisk : public Disk {
  public:
-  // Puts a file (replacing one of that name) or a directory on the disk; the
+  // Puts a file (replacing the one the name resolves to) or a directory on
+  // the disk; the
   // directories above are made as needed.
   void AddFile(std::string_view name, std::string bytes, bool read_only = false);
   void AddDirectory(std::string_view name);
@@ -36,8 +37,9 @@ class VirtualDisk : public Disk {
   // byte order.
   std::vector<std::string> Names() const;
 
-  // The `nth` write from now on (1: the next one) fails whole with `error`.
-  void FailWrite(int nth, int error);
+  // The `nth` write from now on (1: the next one) fails whole with `error`;
+  // with a name, the nth write to the file of that name (ignoring case).
+  void FailWrite(int nth, int error, std::string_view name = {});
   // The disk holds this many more bytes; a write beyond them takes what fits
   // and fails with 101.
   void SetFreeSpace(std::int64_t bytes);
@@ -77,7 +79,13 @@ class VirtualDisk : public Disk {
   };
   struct OpenFile {
     std::shared_ptr<std::string> bytes;
+    std::string path;
     std::size_t position = 0;
+  };
+  struct Failure {
+    int left;
+    int error;
+    std::string name;
   };
   struct Hook {
     std::string name;
@@ -93,12 +101,12 @@ class VirtualDisk : public Disk {
   void RunHooks(std::string_view name);
   // Writes through every limit; the bytes taken are in `taken`.
   int WriteBytes(OpenFile& f, const std::uint8_t* data, std::size_t size, std::size_t& taken);
-  int OpenHandle(std::shared_ptr<std::string> bytes);
+  int OpenHandle(std::shared_ptr<std::string> bytes, const std::string& path);
 
   std::map<std::string, Node> nodes_;
   std::map<int, OpenFile> open_;
   int next_handle_ = 3;
-  std::vector<std::pair<int, int>> failures_;  // (writes left, error)
+  std::vector<Failure> failures_;
   std::int64_t free_space_ = -1, file_size_limit_ = -1;
   std::vector<std::pair<std::string, int>> refusals_;
   std::vector<Hook> hooks_;

@@ -269,11 +269,12 @@ TEST_F(DoscmdTest, DelLeavesReadOnlyFilesAndSaysSo) {
   EXPECT_FALSE(Exists(dir / "a.$$$"));
   EXPECT_EQ(ReadFile(dir / "r.$$$"), "keep");
 
-  // Nothing deleted: status 1.
+  // Nothing deleted: still status 0, as the DOS and Windows interpreters
+  // answer; the message says what was left.
   for (std::string tail : {"/C del *.$$$", "/C del R.$$$"}) {
     SCOPED_TRACE(tail);
     RunResult only = Tail(tail);
-    EXPECT_EQ(only.status, 1);
+    EXPECT_EQ(only.status, 0);
     EXPECT_EQ(only.out, tail == "/C del R.$$$" ? "Access denied\n" : "Access denied\nAccess denied\n");
     EXPECT_EQ(ReadFile(dir / "r.$$$"), "keep");
   }
@@ -287,7 +288,7 @@ TEST_F(DoscmdTest, DelFindingNothingSaysFileNotFound) {
                            "/C del other.txt\\x", "/C del other.tx?x", "/C del sub\\"}) {
     SCOPED_TRACE(tail);
     RunResult r = Tail(tail);
-    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "File not found\n");
   }
   EXPECT_TRUE(Exists(dir / "DEMO.INC" / "inside"));

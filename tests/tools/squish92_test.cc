@@ -204,22 +204,21 @@ TEST_F(Squish92Test, OutThatIsADeviceOrALinkKeepsWhatItIs) {
   EXPECT_EQ(names, (std::vector<std::string>{"NUL", "W.$$$", "a", "list", "real.$$$"}));
 }
 
-TEST_F(Squish92Test, ADiskThatFillsUpLeavesTheOldWorldAndNoTemporary) {
-  SmallDisk disk(dir / "disk", 256 * 1024);
-  if (!disk.Mounted()) GTEST_SKIP() << "no small file system can be mounted here";
+// A file-size limit is a full disk: the old world stays, no temporary is
+// left, and the packer says so in its own words.
+TEST_F(Squish92Test, AFileSizeLimitLeavesTheOldWorldAndNoTemporary) {
   for (const char* name : {"a", "b", "c"}) WriteFile(dir / name, std::string(60000, name[0]));
   WriteFile(dir / "list", "a\r\nb\r\nc\r\n");
-  WriteFile(dir / "disk" / "W.$$$", "old world");
-  disk.FillLeaving(64 * 1024);
-  RunResult r = Pack("list", "disk/W.$$$");
+  WriteFile(dir / "W.$$$", "old world");
+  RunOptions options;
+  options.cwd = dir.path();
+  options.file_size_limit = 64 * 1024;
+  RunResult r = testing::Run(SQUISH92_PROGRAM, {"-n", "@list", "W.$$$"}, options);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "squish92: cannot write disk/W.$$$: disk write error\n");
-  EXPECT_EQ(ReadFile(dir / "disk" / "W.$$$"), "old world");
-  std::vector<std::string> left;
-  for (auto& e : fs::directory_iterator(dir / "disk")) left.push_back(e.path().filename());
-  std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{".filler", "W.$$$"}));
+  EXPECT_EQ(r.err, "squish92: cannot write W.$$$: disk write error\n");
+  EXPECT_EQ(ReadFile(dir / "W.$$$"), "old world");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"W.$$$", "a", "b", "c", "list"}));
 }
 
 TEST_F(Squish92Test, TemporaryNameNeverTakesAnExistingFile) {

@@ -4,12 +4,14 @@
 // what it got on standard output, one line each, as the test's evidence.
 //
 //   text mode:     "Name: " and a line (reported "line TEXT"); then keys
-//                  ("key N" or "key 0 N") until Enter
+//                  ("key N" or "key 0 N") until Enter; closing the window
+//                  while the line is read is Ctrl-Break
 //   graphics mode: pixel (0,0) index 15, pixel (319,199) index 12, palette
 //                  index i in column 32+i of rows 184..199; the left button
 //                  paints the 16x16 block under the pointer in 75, the right
 //                  one in 6; mouse reads that differ from the last one are
-//                  reported "mouse X Y B"; keys as above; Esc leaves
+//                  reported "mouse X Y B"; keys as above; Esc leaves, and
+//                  so does closing the window (reported "close")
 #include <cstdio>
 #include <string>
 
@@ -58,6 +60,10 @@ int Probe(Machine& m) {
   m.WriteText("Window probe\n");
   m.WriteText("Name: ");
   const std::string name = m.ReadLine(20);
+  if (m.TakeClose()) {
+    ostrovan::RaiseBreak();
+    ostrovan::CheckBreak();
+  }
   Report("line " + name);
   m.WriteText("Hello, " + name + "!\nKeys, Enter ends:\n");
   while (ReadAndReportKey(m) != 13) {
@@ -85,6 +91,10 @@ int Probe(Machine& m) {
       m.WaitForInput();
     }
     m.HideMouse();
+    if (m.TakeClose()) {
+      Report("close");
+      break;
+    }
     if (ReadAndReportKey(m) == 27) break;
   }
   m.SetTextMode();

@@ -18,14 +18,8 @@ using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
 
-class ScriptReaderTest : public ::testing::Test {
+class ScriptReaderTest : public testing::InTempDirTest {
  protected:
-  void SetUp() override {
-    old_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_.path());
-  }
-  void TearDown() override { std::filesystem::current_path(old_); }
-
   // Reads a script of these bytes; returns what went to the console.
   std::string Read(const std::string& bytes) {
     WriteFile(dir_ / "T.WLD", bytes);
@@ -36,8 +30,6 @@ class ScriptReaderTest : public ::testing::Test {
   }
   std::string File(const std::string& name) { return ReadFile(dir_ / name); }
 
-  TempDir dir_;
-  std::filesystem::path old_;
   WorldDescription world_;
 };
 

@@ -154,7 +154,7 @@ TEST_F(VorpaneTest, UsesOnlyTheFirst79CharactersOfComspec) {
   std::string dir = root_.path().string() + "/";
   ASSERT_LT(dir.size(), 70u);
   std::string link = dir + std::string(79 - dir.size(), 'c');
-  std::filesystem::create_symlink(RECORDER_BIN, link);
+  std::filesystem::create_symlink(RECORDER_PROGRAM, link);
   Write("w.WLD", "GRPH g\r\nNODL\r\n");
   auto r = Vorpane({"w", "b"}, (link + "-and-more").c_str());
   ASSERT_EQ(r.status, 0);
@@ -162,7 +162,7 @@ TEST_F(VorpaneTest, UsesOnlyTheFirst79CharactersOfComspec) {
   EXPECT_EQ(r.out.find("DosError"), std::string::npos);
 }
 
-TEST_F(VorpaneTest, ReportsTheLastFailedStartAndStillEndsWithZero) {
+TEST_F(VorpaneTest, ReportsTheLastFailedStartAndEndsWithStatus1) {
   Write("plain", "not a program");
   Write("garbage", std::string("\x01\x02\x03\x04 not a program either", 26));
   chmod((work_ / "garbage").c_str(), 0755);
@@ -177,7 +177,7 @@ TEST_F(VorpaneTest, ReportsTheLastFailedStartAndStillEndsWithZero) {
     for (bool nodl : {false, true}) {
       Write("w.WLD", std::string("GRPH g\r\nJUMP 1\r\n") + (nodl ? "NODL\r\n" : ""));
       auto r = Vorpane({"w", "b"}, c.comspec);
-      EXPECT_EQ(r.status, 0);
+      EXPECT_EQ(r.status, 1);
       const std::string ending = "Starting squish92 -n & b\nCould not execute COMMAND.COM, DosError :" +
                                  std::to_string(c.error) + "\n";
       ASSERT_GE(r.out.size(), ending.size());
@@ -189,16 +189,64 @@ TEST_F(VorpaneTest, ReportsTheLastFailedStartAndStillEndsWithZero) {
   }
 }
 
+TEST_F(VorpaneTest, AFailedPackerOrBuildCommandEndsWithStatus1AfterTheCleanUp) {
+  struct Case {
+    std::string script;
+    std::vector<std::string> args;
+    const char* statuses;  // the recorder's, for its calls in turn
+    std::string starting;
+    std::string report;  // the lines after the runs' own output
+    int status;
+  } const cases[] = {
+      {"GRPH g\r\n", {"w", "b"}, "1", "squish92 -n & b", "Packer squish92 -n failed (exit 1)\n", 1},
+      {"GRPH g\r\n", {"w", "b"}, "0 3", "squish92 -n & b", "Build command b failed (exit 3)\n", 1},
+      // Named as the "Starting" line names them.
+      {"GRPH g\r\nCOMP Pack -Q\r\nSHLL fargo\r\n", {"w"}, "2 130", "pack -q & FARGO",
+       "Packer pack -q failed (exit 2)\nBuild command FARGO failed (exit 130)\n", 1},
+      // What the clean-up's deletes end with is not looked at.
+      {"GRPH g\r\n", {"w", "b"}, "0 0 1 1 1", "squish92 -n & b", "", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.statuses);
+    std::filesystem::remove(log_);
+    Write("w.WLD", c.script);
+    recorder_status_ = c.statuses;
+    auto r = Vorpane(c.args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.err, "");
+    std::string runs;
+    for (int i = 0; i < 5; ++i) runs += "recorder ran\n";
+    EXPECT_TRUE(r.out.ends_with("\nStarting " + c.starting + "\n" + runs + c.report)) << r.out;
+    // Every run was made: the build after a failed packer, the clean-up after both.
+    auto tails = Tails();
+    ASSERT_EQ(tails.size(), 5u);
+    EXPECT_EQ(tails[4], "/C del *.$$$");
+  }
+}
+
+TEST_F(VorpaneTest, AFailedStepIsReportedAfterAFailedLastStart) {
+  // Fails the build command, and cannot be started again after it.
+  Write("interp", "#!/bin/sh\ncase \"$1\" in \"/C b \"*) chmod a-x \"$0\"; exit 3;; esac\n");
+  chmod((work_ / "interp").c_str(), 0755);
+  Write("w.WLD", "GRPH g\r\n");
+  auto r = Vorpane({"w", "b"}, (work_ / "interp").c_str());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.out.ends_with("\nStarting squish92 -n & b\n"
+                              "Could not execute COMMAND.COM, DosError :5\n"
+                              "Build command b failed (exit 3)\n"))
+      << r.out;
+}
+
 TEST_F(VorpaneTest, FindsTheInterpreterOnThePath) {
   std::filesystem::create_directory(root_ / "bin");
-  std::filesystem::create_symlink(RECORDER_BIN, root_ / "bin" / "interp");
+  std::filesystem::create_symlink(RECORDER_PROGRAM, root_ / "bin" / "interp");
   Write("w.WLD", "GRPH g\r\nNODL\r\n");
   testing::RunOptions options;
   options.cwd = work_;
   options.env = {{"RECORDER_LOG", log_.string()},
                  {"COMSPEC", "interp"},
                  {"PATH", (root_ / "bin").string() + ":/usr/bin:/bin"}};
-  auto r = testing::Run(VORPANE_BIN, {"w", "b"}, options);
+  auto r = testing::Run(VORPANE_PROGRAM, {"w", "b"}, options);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(Calls().size(), 2u);
 }

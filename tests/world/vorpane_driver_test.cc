@@ -31,7 +31,7 @@ TEST_F(VorpaneTest, LooksForTheScriptUnderTheBaseNameHere) {
   };
   for (const auto& [parameter, script] : cases) {
     auto r = Vorpane({parameter});
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, kBanner + "Reading :" + script + "\nFile not found : " + script + "\n")
         << "parameter: " << parameter;
   }
@@ -41,14 +41,14 @@ TEST_F(VorpaneTest, LooksForTheScriptUnderTheBaseNameHere) {
 TEST_F(VorpaneTest, ReadsTheScriptFromTheCurrentDirectoryWhateverTheParameterNamed) {
   Write("mine.wld", "GRPH g.d32\r\n");
   auto r = Vorpane({"c:\\w\\mine.wld"});
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, kBanner + "Reading :mine.WLD\nshell-file-name not found (example : shll fargo)\n");
 }
 
 TEST_F(VorpaneTest, AScriptThatIsADirectoryIsMissing) {
   std::filesystem::create_directory(work_ / "x.WLD");
   auto r = Vorpane({"x"});
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, kBanner + "Reading :x.WLD\nFile not found : x.WLD\n");
 }
 
@@ -72,7 +72,7 @@ TEST_F(VorpaneTest, EndsWithoutASummaryWhenTheGraphOrShellIsMissing) {
   for (const auto& c : cases) {
     Write("w.WLD", c.script);
     auto r = Vorpane(c.args);
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, kBanner + "Reading :w.WLD\n" + c.message) << "script: " << c.script;
   }
   EXPECT_TRUE(Calls().empty());
@@ -81,7 +81,7 @@ TEST_F(VorpaneTest, EndsWithoutASummaryWhenTheGraphOrShellIsMissing) {
 TEST_F(VorpaneTest, StubsWrittenBeforeAMissingGraphStayOnDisk) {
   Write("w.WLD", "JUMP 3\r\nBIGL 1 2\r\n");
   auto r = Vorpane({"w", "build"});
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
   EXPECT_EQ(Files(), "FILE0.$$$ FILE1.$$$ w.WLD");
   EXPECT_EQ(File("FILE1.$$$"), std::string("\0\x8\0\1\0\2", 6));
 }

@@ -45,10 +45,4 @@ std::string DosLines(const std::vector<std::string>& lines) {
   return out;
 }
 
-std::string Bytes(int from, int count) {
-  std::string s;
-  for (int i = 0; i < count; ++i) s += char((from + i) & 0xFF);
-  return s;
-}
-
 }  // namespace ostrovan::world

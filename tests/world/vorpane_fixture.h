@@ -31,13 +31,16 @@ class VorpaneTest : public ::testing::Test {
   // Runs Vorpane in the work directory. COMSPEC is the recorder unless
   // `comspec` says otherwise; nullptr leaves COMSPEC unset.
   testing::RunResult Vorpane(const std::vector<std::string>& args,
-                             const char* comspec = RECORDER_BIN) {
+                             const char* comspec = RECORDER_PROGRAM,
+                             std::uint64_t file_size_limit = 0) {
     testing::RunOptions options;
+    options.file_size_limit = file_size_limit;
     options.cwd = work_;
     options.env.push_back({"RECORDER_LOG", log_.string()});
+    if (!recorder_status_.empty()) options.env.push_back({"RECORDER_STATUS", recorder_status_});
     if (comspec) options.env.push_back({"COMSPEC", comspec});
     else options.unset_env.push_back("COMSPEC");
-    return testing::Run(VORPANE_BIN, args, options);
+    return testing::Run(VORPANE_PROGRAM, args, options);
   }
 
   void Write(const std::string& name, const std::string& bytes) {
@@ -53,6 +56,9 @@ class VorpaneTest : public ::testing::Test {
   // The one argument of every call.
   std::vector<std::string> Tails();
 
+  // The recorder's exit status for each call in turn (see recorder.cc).
+  std::string recorder_status_;
+
   testing::TempDir root_;
   std::filesystem::path work_ = root_ / "w";
   std::filesystem::path log_ = root_ / "calls.log";
@@ -61,8 +67,7 @@ class VorpaneTest : public ::testing::Test {
 // Lines joined with CR LF after each, as the builder writes text files.
 std::string DosLines(const std::vector<std::string>& lines);
 
-// `count` bytes counting up from `from`, wrapping at 256.
-std::string Bytes(int from, int count);
+using testing::Bytes;
 
 // The 0xFF tail a staged file gets by default.
 inline const std::string kTail28(28, '\xff');

@@ -48,7 +48,7 @@ TEST_F(VorpaneTest, CutsLongScriptNamesToTheirFields) {
   Write(a200, Bytes(0, 100));
   Write("w.WLD", "GRPH " + g200 + "\r\nPLAY " + p200 + "\r\nLOAD " + a200 + "\r\n");
   auto r = Vorpane({"w", "b"});
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find("Graph Name: " + std::string(95, 'G') + "\n"), std::string::npos) << r.out;
   EXPECT_TRUE(r.out.ends_with("Del all temp files.\n\nFile not found : " + std::string(15, 'A') + "\n"))
       << r.out;
@@ -82,7 +82,7 @@ TEST_F(VorpaneTest, ALoadNameThatIsADirectoryIsNotFound) {
   std::filesystem::create_directory(work_ / "lvl.92p");
   Write("w.WLD", "GRPH g\r\nLOAD a.92p\r\nLOAD lvl.92p\r\n");
   auto r = Vorpane({"w", "b"});
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(r.out.ends_with("Creating A.$$$\nFile not found : LVL.92P\n")) << r.out;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(Files(), "A.$$$ a.92p lvl.92p w.WLD");

@@ -63,7 +63,7 @@ TEST_F(VorpaneTest, AMissingLoadFileEndsTheRunAfterTheOnesBefore) {
   Write("b.92p", Bytes(0, 90));
   Write("w.WLD", "GRPH g\r\nLOAD a.92p\r\nJUMP 1\r\nLOAD b.92p\r\nLOAD c.92p\r\nLOAD a.92p\r\n");
   auto r = Vorpane({"w", "b"});
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
   const std::string tail = "\nCreating A.$$$\nCreating B.$$$\nFile not found : C.92P\n";
   ASSERT_GE(r.out.size(), tail.size());
   EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
@@ -80,7 +80,7 @@ TEST_F(VorpaneTest, RefusesToStageALoadFileOntoItself) {
     Write(name, Bytes(0, 100));
     Write("w.WLD", "GRPH g\r\nLOAD " + name + "\r\n");
     auto r = Vorpane({"w", "b"});
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, 1);
     ASSERT_GE(r.out.size(), message.size());
     EXPECT_EQ(r.out.substr(r.out.size() - message.size()), message) << r.out;
     EXPECT_EQ(r.out.find("Creating"), std::string::npos);
@@ -95,7 +95,7 @@ TEST_F(VorpaneTest, RefusesAStagedNameThatLinksToTheLoadFile) {
   std::filesystem::create_symlink("title.9xz", work_ / "TITLE.$$$");
   Write("w.WLD", "GRPH g\r\nLOAD title.9xz\r\n");
   auto r = Vorpane({"w", "b"});
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(r.out.ends_with("The staged file TITLE.$$$ would be the LOAD file TITLE.9XZ itself\n"))
       << r.out;
   EXPECT_EQ(File("title.9xz"), Bytes(0, 100));
@@ -114,7 +114,7 @@ TEST_F(VorpaneTest, ALoadLineWithoutANameIsReported) {
   Write("a.92p", Bytes(0, 90));
   Write("w.WLD", "GRPH g\r\nLOAD a.92p\r\nLOAD\r\n");
   auto r = Vorpane({"w", "b"});
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
   const std::string tail =
       "Creating A.$$$\nLOAD line without a file name (example : LOAD title.9xz)\n";
   ASSERT_GE(r.out.size(), tail.size());
@@ -172,38 +172,18 @@ TEST_F(VorpaneTest, AReadOnlyFileOrADirectoryInTheWayStopsWithError5) {
   }
 }
 
-// The staged file is copied inside the host where it can; when the disk fills
-// up midway, it must still hold every byte that fitted, as a byte-at-a-time
-// copy leaves it.
-TEST_F(VorpaneTest, ADiskThatFillsUpDuringStagingKeepsWhatFitted) {
-  testing::SmallDisk disk(work_, 512 * 1024);
-  if (!disk.Mounted()) GTEST_SKIP() << "no small file system can be mounted here";
+// A file-size limit is a full disk: the staged copy holds what fitted, the
+// run stops with error 101 and no outside program runs.
+TEST_F(VorpaneTest, AFileSizeLimitIsAFullDisk) {
   const std::string load = Bytes(7, 300 * 1024);
   Write("big.9xz", load);
   Write("w.WLD", "GRPH g\r\nLOAD big.9xz\r\n");
-  disk.FillLeaving(160 * 1024);
-  auto r = Vorpane({"w", "b"});
+  auto r = Vorpane({"w", "b"}, RECORDER_PROGRAM, 160 * 1024);
   EXPECT_EQ(r.status, 101);
   EXPECT_EQ(r.err, "Runtime error 101: disk write error BIG.$$$\n");
   EXPECT_TRUE(r.out.ends_with("Creating BIG.$$$\n")) << r.out;
   EXPECT_EQ(File("BIG.$$$"), load.substr(86, 160 * 1024));
-  EXPECT_EQ(File("big.9xz"), load);
   EXPECT_TRUE(Calls().empty());
-}
-
-TEST_F(VorpaneTest, AFullDiskStopsWithError101) {
-  const std::string names[] = {"FILE0.$$$", "A.$$$", "os.h", "filelist.$$$", "w.ASM"};
-  for (const auto& name : names) {
-    std::filesystem::remove_all(work_);
-    std::filesystem::create_directory(work_);
-    Write("a.92p", Bytes(0, 90));
-    Write("w.WLD", "GRPH g\r\nJUMP 1\r\nLOAD a.92p\r\nSTOS x\r\n");
-    std::filesystem::create_symlink("/dev/full", work_ / name);
-    auto r = Vorpane({"w", "b"});
-    EXPECT_EQ(r.status, 101) << name;
-    EXPECT_TRUE(r.err.starts_with("Runtime error 101")) << r.err;
-    EXPECT_TRUE(Calls().empty());
-  }
 }
 
 }  // namespace

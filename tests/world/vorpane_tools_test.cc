@@ -24,9 +24,9 @@ class VorpaneToolsTest : public VorpaneTest {
   testing::RunResult Build(const std::vector<std::string>& args) {
     testing::RunOptions options;
     options.cwd = work_;
-    std::string bin = std::filesystem::path(SQUISH92_BIN).parent_path().string();
-    options.env = {{"COMSPEC", DOSCMD_BIN}, {"PATH", bin + ":/usr/bin:/bin"}};
-    return testing::Run(VORPANE_BIN, args, options);
+    std::string bin = std::filesystem::path(SQUISH92_PROGRAM).parent_path().string();
+    options.env = {{"COMSPEC", DOSCMD_PROGRAM}, {"PATH", bin + ":/usr/bin:/bin"}};
+    return testing::Run(VORPANE_PROGRAM, args, options);
   }
 
   void WriteWorld(const std::string& extra) {
@@ -72,13 +72,34 @@ TEST_F(VorpaneToolsTest, NodlLeavesEverythingInPlace) {
             "graph.d32 intro.dat os.h packed.bin title.9xz unrelated.$$$");
 }
 
-TEST_F(VorpaneToolsTest, AFailingPackerDoesNotStopTheBuild) {
+TEST_F(VorpaneToolsTest, AFailingPackerDoesNotStopTheBuildButEndsWithStatus1) {
   WriteWorld("PLAY missing.dat\r\n");
   auto r = Build({"DEMO", "build"});
-  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(r.status, 1) << r.out << r.err;
   EXPECT_EQ(r.out.find("DosError"), std::string::npos) << r.out;
+  EXPECT_TRUE(r.out.ends_with("\nPacker squish92 -n failed (exit 1)\n")) << r.out;
+  EXPECT_NE(r.err.find("squish92: cannot read MISSING.DAT"), std::string::npos) << r.err;
   EXPECT_EQ(File("built.log"), "DEMO.ASM 157\nDEMO.$$$ missing\nos.h 67\n");
   EXPECT_EQ(Files(), "DEMO.WLD build built.log graph.d32 intro.dat os.h title.9xz");
+}
+
+// The build command's status passes through the interpreter; a delete that
+// finds nothing (no DEMO.INC here) changes nothing.
+TEST_F(VorpaneToolsTest, TheBuildCommandsStatusDecidesAndTheCleanUpsDoesNot) {
+  const std::pair<std::string, int> cases[] = {{"exit 0", 0}, {"exit 3", 1}, {"kill -9 $$", 1}};
+  for (const auto& [body, status] : cases) {
+    SCOPED_TRACE(body);
+    WriteWorld("");
+    Write("asm", "#!/bin/sh\n" + body + "\n");
+    chmod((work_ / "asm").c_str(), 0755);
+    auto r = Build({"DEMO", "asm"});
+    EXPECT_EQ(r.status, status) << r.err;
+    std::string ending = "\nFile not found\n";
+    if (status) ending += body == "exit 3" ? "Build command asm failed (exit 3)\n"
+                                           : "Build command asm failed (exit 137)\n";
+    EXPECT_TRUE(r.out.ends_with(ending)) << r.out;
+    EXPECT_EQ(Files(), "DEMO.WLD asm build graph.d32 intro.dat os.h title.9xz");
+  }
 }
 
 TEST_F(VorpaneToolsTest, BuildsTheDemoWorld) {

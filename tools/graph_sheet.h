@@ -1,0 +1,54 @@
+// Graphs laid out as a sprite sheet, and back: graph k sits in column
+// k % columns, row k / columns, no gaps. A sheet here is a one-bit picture;
+// turning it into PNG bytes is png_sheet's job.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "sprite/graph_layout.h"
+
+namespace ostrovan::tools {
+
+struct Sheet {
+  int Width = 0;
+  int Height = 0;
+  std::vector<std::uint8_t> Pixels;  // row by row from the top; 1 set (dark), 0 clear
+
+  Sheet() = default;
+  Sheet(int width, int height)
+      : Width(width), Height(height), Pixels(std::size_t(width) * std::size_t(height)) {}
+  std::uint8_t& At(int x, int y) { return Pixels[std::size_t(y) * std::size_t(Width) + std::size_t(x)]; }
+  std::uint8_t At(int x, int y) const { return Pixels[std::size_t(y) * std::size_t(Width) + std::size_t(x)]; }
+};
+
+// The graphs of `records` (`count` records, count >= 1) as a sheet of
+// `columns` to a row; a sheet of fewer graphs is only as wide as they are.
+Sheet SheetFromGraphs(const graph_layout::Layout& layout, std::span<const std::uint8_t> records,
+                      int count, int columns);
+
+// "" when a sheet of that many pixels holds whole graphs, at most 256 of them
+// before its last row (whose cells past the 256th must be blank: an export of
+// 256 graphs in rows of 7 leaves three), and at most 256 to a row; else the
+// reason, to follow the sheet's name.
+std::string CheckSheetSize(const graph_layout::Layout& layout, std::uint32_t width,
+                           std::uint32_t height);
+
+// Fills `records` (room for 256) with the graphs of a sheet that passed
+// CheckSheetSize, in the order SheetFromGraphs lays them out. Gives their
+// number, at most 256; the cells after the 256th that hold a picture go to
+// `past_the_last`.
+int GraphsFromSheet(const graph_layout::Layout& layout, const Sheet& sheet,
+                    std::span<std::uint8_t> records, std::vector<int>& past_the_last);
+
+// The graphs among the first `count` that hold a picture yet follow an empty
+// graph, so a graph file cannot hold them.
+std::vector<int> GraphsAfterFirstEmpty(const graph_layout::Layout& layout,
+                                       std::span<const std::uint8_t> records, int count);
+
+// Graph numbers as "5", "5 and 7" or "5-9, 12 and 14".
+std::string ListGraphNumbers(const std::vector<int>& numbers);
+
+}  // namespace ostrovan::tools

@@ -1,0 +1,219 @@
+#include "tools/png_sheet.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace ostrovan::tools {
+namespace {
+
+// libpng reports failures by longjmp. Each function that calls into libpng
+// and may be jumped out of (the ones with setjmp below) holds no object with
+// a destructor, and nor do the callbacks libpng jumps through; every C++
+// object lives in the callers, which the jump never crosses.
+
+struct ReadState {
+  const PngInput* input;
+  int read_error;
+  bool ended;
+  char message[160];
+};
+
+void OnError(png_structp png, png_const_charp message) {
+  auto* state = static_cast<ReadState*>(png_get_error_ptr(png));
+  if (state) std::snprintf(state->message, sizeof state->message, "%s", message);
+  png_longjmp(png, 1);
+}
+
+void OnWarning(png_structp, png_const_charp) {}
+
+void ReadBytes(png_structp png, png_bytep data, std::size_t length) {
+  auto* state = static_cast<ReadState*>(png_get_io_ptr(png));
+  std::size_t done = 0;
+  while (done < length) {
+    std::size_t got = 0;
+    if (int error = (*state->input)(data + done, length - done, got)) {
+      state->read_error = error;
+      png_error(png, "read failed");
+    }
+    if (got == 0) {
+      state->ended = true;
+      png_error(png, "the file ends early");
+    }
+    done += got;
+  }
+}
+
+bool ReadHeader(png_structp png, png_infop info) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_sig_bytes(png, 8);
+  png_read_info(png, info);
+  return true;
+}
+
+// Every colour type becomes 16-bit red, green, blue and alpha, alpha from a
+// transparent colour where the file gives one and opaque where it gives none.
+bool AskForRgba16(png_structp png, png_infop info) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_expand(png);
+  png_set_expand_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_add_alpha(png, 0xFFFF, PNG_FILLER_AFTER);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  return true;
+}
+
+bool ReadRows(png_structp png, png_bytepp rows) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_read_image(png, rows);
+  // The rest of the file too, so that a file cut short after the pixels is
+  // found out.
+  png_read_end(png, nullptr);
+  return true;
+}
+
+struct ReadStructs {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  ~ReadStructs() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
+};
+
+// Luminance with the sRGB (Rec. 709) weights, compared with half of full
+// scale: 2 x (0.2126 R + 0.7152 G + 0.0722 B) < 65535, in whole numbers.
+bool Dark(unsigned r, unsigned g, unsigned b) {
+  return 2 * (2126ull * r + 7152ull * g + 722ull * b) < 65535ull * 10000;
+}
+bool Opaque(unsigned a) { return 2ull * a >= 65535; }
+
+PngReadResult Fail(PngReadResult::Outcome outcome, std::string reason = {}) {
+  PngReadResult result;
+  result.outcome = outcome;
+  result.reason = std::move(reason);
+  return result;
+}
+
+PngReadResult Failure(const ReadState& state) {
+  if (state.read_error) {
+    PngReadResult result = Fail(PngReadResult::kReadFailed);
+    result.read_error = state.read_error;
+    return result;
+  }
+  if (state.ended) return Fail(PngReadResult::kTruncated);
+  return Fail(PngReadResult::kCorrupt, state.message);
+}
+
+struct WriteState {
+  const PngOutput* output;
+  char message[160];
+};
+
+void WriteBytes(png_structp png, png_bytep data, std::size_t length) {
+  auto* state = static_cast<WriteState*>(png_get_io_ptr(png));
+  (*state->output)(std::span<const std::uint8_t>(data, length));
+}
+
+void FlushBytes(png_structp) {}
+
+void OnWriteError(png_structp png, png_const_charp message) {
+  auto* state = static_cast<WriteState*>(png_get_error_ptr(png));
+  std::snprintf(state->message, sizeof state->message, "%s", message);
+  png_longjmp(png, 1);
+}
+
+// Writes the rows one at a time, each made as it is needed, so a large scale
+// costs no memory.
+bool WriteImage(png_structp png, png_infop info, const Sheet* sheet, int scale, png_bytep row) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  const png_uint_32 width = png_uint_32(sheet->Width) * png_uint_32(scale);
+  const png_uint_32 height = png_uint_32(sheet->Height) * png_uint_32(scale);
+  png_set_IHDR(png, info, width, height, 1, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_color palette[2] = {{255, 255, 255}, {0, 0, 0}};
+  png_set_PLTE(png, info, palette, 2);
+  png_write_info(png, info);
+  const std::size_t row_bytes = (std::size_t(width) + 7) / 8;
+  for (int y = 0; y < sheet->Height; ++y) {
+    for (std::size_t i = 0; i < row_bytes; ++i) row[i] = 0;
+    for (png_uint_32 x = 0; x < width; ++x)
+      if (sheet->At(int(x / png_uint_32(scale)), y)) row[x / 8] |= png_byte(0x80 >> (x % 8));
+    for (int k = 0; k < scale; ++k) png_write_row(png, row);
+  }
+  png_write_end(png, info);
+  return true;
+}
+
+struct WriteStructs {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  ~WriteStructs() { png_destroy_write_struct(&png, info ? &info : nullptr); }
+};
+
+}  // namespace
+
+PngReadResult ReadPngSheet(const PngInput& input, const PngSizeCheck& check_size) {
+  ReadState state{&input, 0, false, ""};
+
+  png_byte signature[8];
+  std::size_t have = 0;
+  while (have < sizeof signature) {
+    std::size_t got = 0;
+    if (int error = input(signature + have, sizeof signature - have, got)) {
+      state.read_error = error;
+      return Failure(state);
+    }
+    if (got == 0) break;
+    have += got;
+  }
+  if (have == 0 || png_sig_cmp(signature, 0, have) != 0) return Fail(PngReadResult::kNotPng);
+  if (have < sizeof signature) return Fail(PngReadResult::kTruncated);
+
+  ReadStructs s;
+  s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &state, OnError, OnWarning);
+  if (!s.png) return Fail(PngReadResult::kCorrupt, "out of memory");
+  s.info = png_create_info_struct(s.png);
+  if (!s.info) return Fail(PngReadResult::kCorrupt, "out of memory");
+  png_set_read_fn(s.png, &state, ReadBytes);
+
+  if (!ReadHeader(s.png, s.info)) return Failure(state);
+  const png_uint_32 width = png_get_image_width(s.png, s.info);
+  const png_uint_32 height = png_get_image_height(s.png, s.info);
+  if (std::string reason = check_size(width, height); !reason.empty())
+    return Fail(PngReadResult::kSizeRefused, reason);
+
+  if (!AskForRgba16(s.png, s.info)) return Failure(state);
+  const std::size_t row_bytes = png_get_rowbytes(s.png, s.info);
+  if (row_bytes != std::size_t(width) * 8) return Fail(PngReadResult::kCorrupt, "unexpected row layout");
+  std::vector<png_byte> pixels(row_bytes * height);
+  std::vector<png_bytep> rows(height);
+  for (png_uint_32 y = 0; y < height; ++y) rows[y] = pixels.data() + std::size_t(y) * row_bytes;
+  if (!ReadRows(s.png, rows.data())) return Failure(state);
+
+  PngReadResult result;
+  result.sheet = Sheet(int(width), int(height));
+  for (png_uint_32 y = 0; y < height; ++y) {
+    const png_byte* p = rows[y];
+    for (png_uint_32 x = 0; x < width; ++x, p += 8) {
+      auto sample = [&](int i) { return unsigned(p[2 * i] << 8 | p[2 * i + 1]); };
+      result.sheet.At(int(x), int(y)) = Dark(sample(0), sample(1), sample(2)) && Opaque(sample(3));
+    }
+  }
+  return result;
+}
+
+std::string WritePngSheet(const Sheet& sheet, int scale, const PngOutput& output) {
+  WriteState state{&output, ""};
+  WriteStructs s;
+  s.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, OnWriteError, OnWarning);
+  if (!s.png) return "out of memory";
+  s.info = png_create_info_struct(s.png);
+  if (!s.info) return "out of memory";
+  png_set_write_fn(s.png, &state, WriteBytes, FlushBytes);
+  std::vector<png_byte> row((std::size_t(sheet.Width) * std::size_t(scale) + 7) / 8);
+  if (!WriteImage(s.png, s.info, &sheet, scale, row.data())) return state.message;
+  return {};
+}
+
+}  // namespace ostrovan::tools
