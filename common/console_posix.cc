@@ -1,23 +1,20 @@
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <thread>
 
 #include "common/break_aside_posix.h"
-#include "common/byte_file.h"
 #include "common/console.h"
-#include "common/dos_error.h"
 
 namespace ostrovan {
 namespace {
 
-volatile std::sig_atomic_t break_pending = 0;
 std::optional<host::BreakSetAside> set_aside;
 
 // The waker: the signal handler may only write to a pipe, so a thread reads
@@ -27,7 +24,7 @@ std::atomic<void (*)()> waker{nullptr};
 static_assert(std::atomic<int>::is_always_lock_free);
 
 void OnBreak(int) {
-  break_pending = 1;
+  RaiseBreak();
   int fd = wake_pipe.load();
   if (fd >= 0) {
     int saved = errno;
@@ -84,41 +81,15 @@ void SetBreakHandlingAside() {
 
 void TakeBreakHandlingBack() { set_aside.reset(); }
 
-void RaiseBreak() { break_pending = 1; }
-
 void SetBreakWaker(void (*wake)()) {
   static bool started = false;
   if (wake && !started) started = StartWakerThread();
   waker.store(wake);
 }
 
-void CheckBreak() {
-  if (!break_pending) return;
-  break_pending = 0;
-  std::fputs("^C\n", stdout);
-  std::fflush(stdout);
-  throw ProgramStop{255};
-}
-
 void ConsoleClearScreen() {
   CheckBreak();
   if (isatty(STDOUT_FILENO)) std::fputs("\x1b[2J\x1b[H", stdout);
 }
-
-void ConsoleWrite(std::string_view text) {
-  CheckBreak();
-  FlushPendingWrites();
-  // An empty view may carry no pointer at all, which fwrite must not get.
-  if (!text.empty()) std::fwrite(text.data(), 1, text.size(), stdout);
-}
-
-void ConsoleWriteLine(std::string_view line) {
-  CheckBreak();
-  FlushPendingWrites();
-  if (!line.empty()) std::fwrite(line.data(), 1, line.size(), stdout);
-  std::fputc('\n', stdout);
-}
-
-void ConsoleFlush() { std::fflush(stdout); }
 
 }  // namespace ostrovan

@@ -8,10 +8,21 @@
 
 namespace ostrovan::host {
 
+// What separates the directories of PATH: ':' on POSIX hosts, ';' on Windows.
+extern const char SearchPathSeparator;
+
+// This process's id, for names no other process takes.
+int ProcessId();
+
 // The value of an environment variable; empty when it is not set.
 std::string GetEnvironment(std::string_view name);
 
-// The directories of the program search path, in order (PATH on POSIX hosts).
+// The command interpreter a DOS program starts: what COMSPEC names. On
+// Windows, where it is always the system's own, cmd.exe when COMSPEC is not
+// set; elsewhere empty then.
+std::string CommandInterpreter();
+
+// The directories of the program search path, in order (PATH).
 // Empty entries are left out: the caller searches the current directory first.
 std::vector<std::string> ProgramSearchPath();
 
@@ -30,7 +41,8 @@ struct ProgramRun {
 enum class Search { kNone, kPathWhenBare };
 
 // Runs the program file at `path` with `args` after its own name and waits
-// for it. With Search::kNone `path` names the file itself (a bare name is in
+// for it. On Windows the arguments are joined into the command line as they
+// are, as a DOS command tail, without quoting. With Search::kNone `path` names the file itself (a bare name is in
 // the current directory); with kPathWhenBare a name without "/" is searched on
 // the program search path, as a shell does. While
 // it runs the break keys are its business: this process ignores SIGINT and

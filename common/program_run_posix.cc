@@ -33,25 +33,11 @@ DosError StartError(int err) {
 
 }  // namespace
 
-std::string GetEnvironment(std::string_view name) {
-  const char* value = std::getenv(std::string(name).c_str());
-  return value ? value : "";
-}
+const char SearchPathSeparator = ':';
 
-std::vector<std::string> ProgramSearchPath() {
-  std::vector<std::string> dirs;
-  const char* path = std::getenv("PATH");
-  if (!path) return dirs;
-  std::string_view rest = path;
-  for (;;) {
-    std::size_t colon = rest.find(':');
-    std::string_view dir = rest.substr(0, colon);
-    if (!dir.empty()) dirs.emplace_back(dir);
-    if (colon == std::string_view::npos) break;
-    rest.remove_prefix(colon + 1);
-  }
-  return dirs;
-}
+int ProcessId() { return int(getpid()); }
+
+std::string CommandInterpreter() { return GetEnvironment("COMSPEC"); }
 
 bool IsProgramFile(const std::string& path) {
   struct stat st;

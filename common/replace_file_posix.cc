@@ -27,10 +27,6 @@ int OpenForWrite(const std::string& path, int flags) {
 
 }  // namespace
 
-FileReplacement::~FileReplacement() {
-  if (!committed_) Abandon();
-}
-
 int FileReplacement::Begin(std::string_view dos_name, std::string_view stem) {
   if (dos_name.empty()) return kFileNotFound;
   Resolved r = Resolve(dos_name, /*for_create=*/true);
@@ -73,22 +69,6 @@ int FileReplacement::Begin(std::string_view dos_name, std::string_view stem) {
   return kNoError;
 }
 
-void FileReplacement::FlushBuffer() {
-  if (len_ > 0 && error_ == 0 && fd_ >= 0) error_ = host::Write(fd_, buf_.get(), len_);
-  len_ = 0;
-}
-
-void FileReplacement::Write(std::span<const std::uint8_t> bytes) {
-  size_ += std::int64_t(bytes.size());
-  while (!bytes.empty()) {
-    if (len_ == kBufferSize) FlushBuffer();
-    std::size_t take = std::min(bytes.size(), kBufferSize - len_);
-    std::memcpy(buf_.get() + len_, bytes.data(), take);
-    len_ += take;
-    bytes = bytes.subspan(take);
-  }
-}
-
 int FileReplacement::Sync() {
   FlushBuffer();
   if (error_ == 0 && !in_place_ && fsync(fd_) != 0) error_ = ErrorFromErrno(errno);
@@ -109,25 +89,6 @@ int FileReplacement::Commit() {
   }
   committed_ = true;
   return kNoError;
-}
-
-void FileReplacement::Abandon() {
-  if (fd_ >= 0) host::Close(fd_);
-  fd_ = -1;
-  if (!temp_path_.empty()) unlink(temp_path_.c_str());
-  temp_path_.clear();
-}
-
-bool FileReplacement::IsNewFile(std::string_view dos_name) const {
-  return !temp_path_.empty() && SameFile(dos_name, temp_path_);
-}
-
-int ReplaceFile(std::string_view dos_name, std::span<const std::uint8_t> bytes) {
-  FileReplacement file;
-  if (int err = file.Begin(dos_name, "~sv" + std::to_string(getpid()))) return err;
-  file.Write(bytes);
-  if (int err = file.Sync()) return err;
-  return file.Commit();
 }
 
 }  // namespace ostrovan::host

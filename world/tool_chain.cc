@@ -22,7 +22,7 @@ void ReportFailedRun(WorldDescription& world, const std::string& step, int statu
 host::ProgramRun RunThroughInterpreter(WorldDescription& world, std::string_view command) {
   std::string tail = "/C " + std::string(command);
   if (tail.size() > CommandTailLength) tail.resize(CommandTailLength);
-  std::string interpreter = host::GetEnvironment("COMSPEC");
+  std::string interpreter = host::CommandInterpreter();
   if (interpreter.size() > ComspecLength) interpreter.resize(ComspecLength);
   host::ProgramRun run = host::RunProgramFile(interpreter, {tail}, host::Search::kPathWhenBare);
   world.DosError = std::int16_t(run.error);

@@ -1,0 +1,54 @@
+// The parts of a file replacement every host shares: the write buffer, the
+// test for the new file and giving up. Creating, syncing and moving into place
+// are the host's (replace_file_posix.cc, replace_file_win32.cc).
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "common/host_fs.h"
+#include "common/program_run.h"
+#include "common/replace_file.h"
+
+namespace ostrovan::host {
+
+FileReplacement::~FileReplacement() {
+  if (!committed_) Abandon();
+}
+
+void FileReplacement::FlushBuffer() {
+  if (len_ > 0 && error_ == 0 && fd_ >= 0) error_ = host::Write(fd_, buf_.get(), len_);
+  len_ = 0;
+}
+
+void FileReplacement::Write(std::span<const std::uint8_t> bytes) {
+  size_ += std::int64_t(bytes.size());
+  while (!bytes.empty()) {
+    if (len_ == kBufferSize) FlushBuffer();
+    std::size_t take = std::min(bytes.size(), kBufferSize - len_);
+    std::memcpy(buf_.get() + len_, bytes.data(), take);
+    len_ += take;
+    bytes = bytes.subspan(take);
+  }
+}
+
+bool FileReplacement::IsNewFile(std::string_view dos_name) const {
+  return !temp_path_.empty() && SameFile(dos_name, temp_path_);
+}
+
+void FileReplacement::Abandon() {
+  if (fd_ >= 0) host::Close(fd_);
+  fd_ = -1;
+  // The new file is this program's own: nothing of the old one is at stake.
+  if (!temp_path_.empty()) host::Delete(temp_path_);
+  temp_path_.clear();
+}
+
+int ReplaceFile(std::string_view dos_name, std::span<const std::uint8_t> bytes) {
+  FileReplacement file;
+  if (int err = file.Begin(dos_name, "~sv" + std::to_string(ProcessId()))) return err;
+  file.Write(bytes);
+  if (int err = file.Sync()) return err;
+  return file.Commit();
+}
+
+}  // namespace ostrovan::host
