@@ -9,18 +9,18 @@
 namespace ostrovan {
 
 int KeepBackup(Disk& disk, std::string_view dos_name, std::string_view backup_name) {
-  host::Opened in = disk.Open(dos_name, host::OpenMode::kRead);
+  host::Opened in = disk.Open(dos_name, host::OpenMode::Read);
   // Nothing there, or nothing this user can read (a directory in its place):
   // there is nothing to keep, and the save that follows reports the name's
   // own trouble.
-  if (in.error == kFileNotFound || in.error == kPathNotFound || in.error == kAccessDenied)
-    return kNoError;
+  if (in.error == FileNotFound || in.error == PathNotFound || in.error == AccessDenied)
+    return NoError;
   if (in.error) return in.error;
   if (in.device) {
     disk.Close(in.fd);
-    return kNoError;
+    return NoError;
   }
-  int error = kNoError;
+  int error = NoError;
   std::unique_ptr<Replacement> backup = disk.BeginReplacement(backup_name, "~bk", error);
   IoBuffer buf = MakeIoBuffer();
   for (std::size_t got = 1; !error && got > 0;) {

@@ -43,24 +43,24 @@ int ByteFile::TryOpen(std::string_view name, int mode) {
   host::Opened o = disk_->Open(name, static_cast<host::OpenMode>(mode));
   if (o.error) return o.error;
   fd_ = o.fd;
-  if (!buf_) buf_ = MakeIoBuffer(kBufferSize);
+  if (!buf_) buf_ = MakeIoBuffer(BufferSize);
   rpos_ = rlen_ = wlen_ = 0;
   OpenFiles().push_back(this);
-  return kNoError;
+  return NoError;
 }
 
 void ByteFile::Open(std::string_view name, int mode) {
   if (int err = TryOpen(name, mode)) RuntimeErrorStop(err, name_);
 }
 
-void ByteFile::OpenRead(std::string_view name) { Open(name, int(host::OpenMode::kRead)); }
+void ByteFile::OpenRead(std::string_view name) { Open(name, int(host::OpenMode::Read)); }
 int ByteFile::TryOpenRead(std::string_view name) {
-  return TryOpen(name, int(host::OpenMode::kRead));
+  return TryOpen(name, int(host::OpenMode::Read));
 }
 void ByteFile::OpenReadWrite(std::string_view name) {
-  Open(name, int(host::OpenMode::kReadWrite));
+  Open(name, int(host::OpenMode::ReadWrite));
 }
-void ByteFile::Create(std::string_view name) { Open(name, int(host::OpenMode::kCreate)); }
+void ByteFile::Create(std::string_view name) { Open(name, int(host::OpenMode::Create)); }
 
 void ByteFile::Close() {
   if (fd_ < 0) return;
@@ -75,7 +75,7 @@ void ByteFile::Fill() {
   rpos_ = 0;
   rlen_ = 0;
   std::size_t got = 0;
-  if (int err = disk_->Read(fd_, buf_.get(), kBufferSize, got)) RuntimeErrorStop(err, name_);
+  if (int err = disk_->Read(fd_, buf_.get(), BufferSize, got)) RuntimeErrorStop(err, name_);
   rlen_ = got;
 }
 
@@ -91,14 +91,14 @@ std::span<const std::uint8_t> ByteFile::Peek() {
 }
 
 std::uint8_t ByteFile::ReadByte() {
-  if (Eof()) RuntimeErrorStop(kReadPastEnd, name_);
+  if (Eof()) RuntimeErrorStop(ReadPastEnd, name_);
   return buf_[rpos_++];
 }
 
 void ByteFile::Skip(std::int64_t n) {
   while (n > 0) {
     auto avail = Peek();
-    if (avail.empty()) RuntimeErrorStop(kReadPastEnd, name_);
+    if (avail.empty()) RuntimeErrorStop(ReadPastEnd, name_);
     std::size_t take = std::size_t(std::min<std::int64_t>(n, std::int64_t(avail.size())));
     Consume(take);
     n -= std::int64_t(take);
@@ -120,14 +120,14 @@ void ByteFile::Flush() {
 }
 
 void ByteFile::WriteByte(std::uint8_t b) {
-  if (wlen_ == kBufferSize) Flush();
+  if (wlen_ == BufferSize) Flush();
   buf_[wlen_++] = b;
 }
 
 void ByteFile::Write(std::span<const std::uint8_t> bytes) {
   while (!bytes.empty()) {
-    if (wlen_ == kBufferSize) Flush();
-    std::size_t take = std::min(bytes.size(), kBufferSize - wlen_);
+    if (wlen_ == BufferSize) Flush();
+    std::size_t take = std::min(bytes.size(), BufferSize - wlen_);
     std::memcpy(buf_.get() + wlen_, bytes.data(), take);
     wlen_ += take;
     bytes = bytes.subspan(take);
@@ -156,7 +156,7 @@ std::int64_t CopyInHost(ByteFile& in, ByteFile& out, std::int64_t count) {
     std::uint64_t copied = 0;
     int err = in.disk_->CopyRange(in.fd_, out.fd_, std::uint64_t(count - done), copied);
     if (err < 0) break;  // not between these files: the caller buffers
-    if (err) RuntimeErrorStop(err, err == kDiskWriteError ? out.name_ : in.name_);
+    if (err) RuntimeErrorStop(err, err == DiskWriteError ? out.name_ : in.name_);
     if (copied == 0) return done;
     done += std::int64_t(copied);
   }
@@ -175,7 +175,7 @@ std::int64_t CopyInHost(ByteFile& in, ByteFile& out, std::int64_t count) {
 void CopyBytes(ByteFile& in, ByteFile& out, std::int64_t count) {
   if (CopyInHost(in, out, count) < count) {
     out.Flush();
-    RuntimeErrorStop(kReadPastEnd, in.Name());
+    RuntimeErrorStop(ReadPastEnd, in.Name());
   }
 }
 

@@ -19,7 +19,7 @@ class Disk;
 
 class ByteFile {
  public:
-  static constexpr std::size_t kBufferSize = IoBufferSize;
+  static constexpr std::size_t BufferSize = IoBufferSize;
 
   // A file on the host's disk.
   ByteFile();

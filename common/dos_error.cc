@@ -9,15 +9,15 @@ namespace ostrovan {
 
 std::string_view DescribeError(int code) {
   switch (code) {
-    case kFileNotFound: return "file not found";
-    case kPathNotFound: return "path not found";
-    case kTooManyOpenFiles: return "too many open files";
-    case kAccessDenied: return "file access denied";
-    case kReadPastEnd: return "read past end of file";
-    case kDiskWriteError: return "disk write error";
-    case kWriteProtected: return "disk is write-protected";
-    case kDriveNotReady: return "drive not ready";
-    case kHardwareFailure: return "hardware failure";
+    case FileNotFound: return "file not found";
+    case PathNotFound: return "path not found";
+    case TooManyOpenFiles: return "too many open files";
+    case AccessDenied: return "file access denied";
+    case ReadPastEnd: return "read past end of file";
+    case DiskWriteError: return "disk write error";
+    case WriteProtected: return "disk is write-protected";
+    case DriveNotReady: return "drive not ready";
+    case HardwareFailure: return "hardware failure";
     default: return "I/O error";
   }
 }

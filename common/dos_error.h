@@ -12,18 +12,18 @@
 namespace ostrovan {
 
 enum DosError : int {
-  kNoError = 0,
-  kFileNotFound = 2,
-  kPathNotFound = 3,
-  kTooManyOpenFiles = 4,
-  kAccessDenied = 5,
-  kNotEnoughMemory = 8,
-  kBadFormat = 11,
-  kReadPastEnd = 100,
-  kDiskWriteError = 101,
-  kWriteProtected = 150,
-  kDriveNotReady = 152,
-  kHardwareFailure = 162,
+  NoError = 0,
+  FileNotFound = 2,
+  PathNotFound = 3,
+  TooManyOpenFiles = 4,
+  AccessDenied = 5,
+  NotEnoughMemory = 8,
+  BadFormat = 11,
+  ReadPastEnd = 100,
+  DiskWriteError = 101,
+  WriteProtected = 150,
+  DriveNotReady = 152,
+  HardwareFailure = 162,
 };
 
 // Short English description of an error number, for the run-time error line.

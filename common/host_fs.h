@@ -22,7 +22,7 @@ struct Resolved {
 };
 Resolved Resolve(std::string_view dos_name, bool for_create = false);
 
-enum class OpenMode { kRead, kReadWrite, kCreate };
+enum class OpenMode { Read, ReadWrite, Create };
 
 // Opens a file. On success `fd` is an open descriptor and `error` 0. A regular
 // file without write-permission bits carries the read-only attribute: opening

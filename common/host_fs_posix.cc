@@ -62,13 +62,13 @@ Resolved Resolve(std::string_view dos_name, bool for_create) {
   if (!dos_name.empty() && IsSeparator(dos_name[0])) r.path = "/";
   const bool trailing_separator = !parts.empty() && IsSeparator(dos_name.back());
   if (parts.empty()) {
-    if (r.path.empty()) r.error = kFileNotFound;
+    if (r.path.empty()) r.error = FileNotFound;
     return r;
   }
   for (std::size_t k = 0; k < parts.size(); ++k) {
     bool last = k + 1 == parts.size();
     if (k > 0 && !IsDirectory(r.path)) {
-      r.error = kPathNotFound;
+      r.error = PathNotFound;
       return r;
     }
     std::string_view part = parts[k];
@@ -79,43 +79,43 @@ Resolved Resolve(std::string_view dos_name, bool for_create) {
       r.path = Join(r.path, found);
     } else {
       r.path = exact;
-      if (!last || trailing_separator) r.error = kPathNotFound;
-      else if (!for_create) r.error = kFileNotFound;
+      if (!last || trailing_separator) r.error = PathNotFound;
+      else if (!for_create) r.error = FileNotFound;
       return r;
     }
   }
   // "NAME\" names a directory: for a file it is a path that does not exist.
-  if (trailing_separator && !IsDirectory(r.path)) r.error = kPathNotFound;
+  if (trailing_separator && !IsDirectory(r.path)) r.error = PathNotFound;
   return r;
 }
 
 int ErrorFromErrno(int err) {
   switch (err) {
-    case 0: return kNoError;
-    case ENOENT: return kFileNotFound;
+    case 0: return NoError;
+    case ENOENT: return FileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP: return kPathNotFound;
+    case ELOOP: return PathNotFound;
     case EMFILE:
-    case ENFILE: return kTooManyOpenFiles;
+    case ENFILE: return TooManyOpenFiles;
     case ENOSPC:
     case EFBIG:
-    case EDQUOT: return kDiskWriteError;
-    case EROFS: return kWriteProtected;
+    case EDQUOT: return DiskWriteError;
+    case EROFS: return WriteProtected;
     case ENXIO:
-    case ENODEV: return kDriveNotReady;
-    case EIO: return kHardwareFailure;
-    default: return kAccessDenied;
+    case ENODEV: return DriveNotReady;
+    case EIO: return HardwareFailure;
+    default: return AccessDenied;
   }
 }
 
 Opened Open(std::string_view dos_name, OpenMode mode) {
   Opened o;
   if (dos_name.empty()) {
-    o.error = kFileNotFound;
+    o.error = FileNotFound;
     return o;
   }
-  Resolved r = Resolve(dos_name, mode == OpenMode::kCreate);
+  Resolved r = Resolve(dos_name, mode == OpenMode::Create);
   if (r.error) {
     o.error = r.error;
     return o;
@@ -123,18 +123,18 @@ Opened Open(std::string_view dos_name, OpenMode mode) {
   struct stat st;
   bool exists = stat(r.path.c_str(), &st) == 0;
   if (exists && S_ISDIR(st.st_mode)) {
-    o.error = kAccessDenied;
+    o.error = AccessDenied;
     return o;
   }
-  if (exists && mode != OpenMode::kRead && HasReadOnlyAttribute(st)) {
-    o.error = kAccessDenied;
+  if (exists && mode != OpenMode::Read && HasReadOnlyAttribute(st)) {
+    o.error = AccessDenied;
     return o;
   }
   int flags = O_CLOEXEC;
   switch (mode) {
-    case OpenMode::kRead: flags |= O_RDONLY; break;
-    case OpenMode::kReadWrite: flags |= O_RDWR; break;
-    case OpenMode::kCreate: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
+    case OpenMode::Read: flags |= O_RDONLY; break;
+    case OpenMode::ReadWrite: flags |= O_RDWR; break;
+    case OpenMode::Create: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
   }
   int fd;
   do {
@@ -149,7 +149,7 @@ Opened Open(std::string_view dos_name, OpenMode mode) {
   if (fstat(fd, &st) == 0) {
     if (S_ISDIR(st.st_mode)) {
       close(fd);
-      o.error = kAccessDenied;
+      o.error = AccessDenied;
       return o;
     }
     o.device = !S_ISREG(st.st_mode);
@@ -164,9 +164,9 @@ int Read(int fd, void* data, std::size_t size, std::size_t& got) {
     ssize_t n = read(fd, data, size);
     if (n >= 0) {
       got = std::size_t(n);
-      return kNoError;
+      return NoError;
     }
-    if (errno != EINTR) return errno == EISDIR ? kAccessDenied : ErrorFromErrno(errno);
+    if (errno != EINTR) return errno == EISDIR ? AccessDenied : ErrorFromErrno(errno);
   }
 }
 
@@ -178,11 +178,11 @@ int Write(int fd, const void* data, std::size_t size) {
       if (errno == EINTR) continue;
       return ErrorFromErrno(errno);
     }
-    if (n == 0) return kDiskWriteError;
+    if (n == 0) return DiskWriteError;
     p += n;
     size -= std::size_t(n);
   }
-  return kNoError;
+  return NoError;
 }
 
 int CopyRange(int in, int out, std::uint64_t max, std::uint64_t& copied) {
@@ -192,7 +192,7 @@ int CopyRange(int in, int out, std::uint64_t max, std::uint64_t& copied) {
     ssize_t n = copy_file_range(in, nullptr, out, nullptr, chunk, 0);
     if (n >= 0) {
       copied = std::uint64_t(n);
-      return kNoError;
+      return NoError;
     }
     if (errno == EINTR) continue;
     // Devices, pipes, other file systems and old kernels: not for this call.
@@ -205,7 +205,7 @@ int CopyRange(int in, int out, std::uint64_t max, std::uint64_t& copied) {
 
 int Close(int fd) {
   if (close(fd) != 0 && errno != EINTR) return ErrorFromErrno(errno);
-  return kNoError;
+  return NoError;
 }
 
 std::int64_t Size(int fd) {
@@ -215,15 +215,15 @@ std::int64_t Size(int fd) {
 }
 
 int Delete(std::string_view dos_name) {
-  if (dos_name.empty()) return kFileNotFound;
+  if (dos_name.empty()) return FileNotFound;
   Resolved r = Resolve(dos_name);
   if (r.error) return r.error;
   struct stat st;
   if (lstat(r.path.c_str(), &st) != 0) return ErrorFromErrno(errno);
-  if (S_ISDIR(st.st_mode)) return kAccessDenied;
-  if (HasReadOnlyAttribute(st)) return kAccessDenied;
+  if (S_ISDIR(st.st_mode)) return AccessDenied;
+  if (HasReadOnlyAttribute(st)) return AccessDenied;
   if (unlink(r.path.c_str()) != 0) return ErrorFromErrno(errno);
-  return kNoError;
+  return NoError;
 }
 
 bool SameFile(std::string_view a, std::string_view b) {
@@ -240,7 +240,7 @@ Matches MatchFiles(std::string_view dos_dir, std::string_view pattern) {
   if (!dos_dir.empty()) {
     Resolved r = Resolve(dos_dir);
     if (r.error || !IsDirectory(r.path)) {
-      m.error = kPathNotFound;
+      m.error = PathNotFound;
       return m;
     }
     dir = r.path;
@@ -262,7 +262,7 @@ Matches MatchFiles(std::string_view dos_dir, std::string_view pattern) {
   closedir(d);
   std::sort(names.begin(), names.end());
   for (auto& n : names) m.paths.push_back(Join(dir, n));
-  if (m.paths.empty()) m.error = kFileNotFound;
+  if (m.paths.empty()) m.error = FileNotFound;
   return m;
 }
 

@@ -46,47 +46,47 @@ std::string Join(const std::string& dir, std::string_view name) {
 
 int ErrorFromWin32(unsigned long code) {
   switch (code) {
-    case ERROR_SUCCESS: return kNoError;
-    case ERROR_FILE_NOT_FOUND: return kFileNotFound;
+    case ERROR_SUCCESS: return NoError;
+    case ERROR_FILE_NOT_FOUND: return FileNotFound;
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_NAME:
     case ERROR_BAD_PATHNAME:
     case ERROR_DIRECTORY:
-    case ERROR_FILENAME_EXCED_RANGE: return kPathNotFound;
-    case ERROR_TOO_MANY_OPEN_FILES: return kTooManyOpenFiles;
-    case ERROR_HANDLE_EOF: return kReadPastEnd;
+    case ERROR_FILENAME_EXCED_RANGE: return PathNotFound;
+    case ERROR_TOO_MANY_OPEN_FILES: return TooManyOpenFiles;
+    case ERROR_HANDLE_EOF: return ReadPastEnd;
     case ERROR_HANDLE_DISK_FULL:
     case ERROR_DISK_FULL:
     case ERROR_FILE_TOO_LARGE:
-    case ErrorDiskQuotaExceeded: return kDiskWriteError;
-    case ERROR_WRITE_PROTECT: return kWriteProtected;
+    case ErrorDiskQuotaExceeded: return DiskWriteError;
+    case ERROR_WRITE_PROTECT: return WriteProtected;
     case ERROR_NOT_READY:
     case ERROR_DEV_NOT_EXIST:
-    case ERROR_DEVICE_NOT_CONNECTED: return kDriveNotReady;
+    case ERROR_DEVICE_NOT_CONNECTED: return DriveNotReady;
     case ERROR_CRC:
     case ERROR_WRITE_FAULT:
     case ERROR_READ_FAULT:
     case ERROR_GEN_FAILURE:
-    case ERROR_IO_DEVICE: return kHardwareFailure;
-    default: return kAccessDenied;
+    case ERROR_IO_DEVICE: return HardwareFailure;
+    default: return AccessDenied;
   }
 }
 
 int ErrorFromErrno(int err) {
   switch (err) {
-    case 0: return kNoError;
-    case ENOENT: return kFileNotFound;
+    case 0: return NoError;
+    case ENOENT: return FileNotFound;
     case ENOTDIR:
-    case ENAMETOOLONG: return kPathNotFound;
+    case ENAMETOOLONG: return PathNotFound;
     case EMFILE:
-    case ENFILE: return kTooManyOpenFiles;
+    case ENFILE: return TooManyOpenFiles;
     case ENOSPC:
-    case EFBIG: return kDiskWriteError;
-    case EROFS: return kWriteProtected;
+    case EFBIG: return DiskWriteError;
+    case EROFS: return WriteProtected;
     case ENXIO:
-    case ENODEV: return kDriveNotReady;
-    case EIO: return kHardwareFailure;
-    default: return kAccessDenied;
+    case ENODEV: return DriveNotReady;
+    case EIO: return HardwareFailure;
+    default: return AccessDenied;
   }
 }
 
@@ -94,24 +94,24 @@ Resolved Resolve(std::string_view dos_name, bool for_create) {
   Resolved r;
   r.path = std::string(dos_name);
   if (dos_name.empty()) {
-    r.error = kFileNotFound;
+    r.error = FileNotFound;
     return r;
   }
   DWORD attributes = Attributes(r.path);
   // "NAME\" names a directory: for a file it is a path that does not exist.
   if (IsSeparator(dos_name.back()) && dos_name.find_first_not_of("/\\") != std::string_view::npos) {
-    if (!IsDirectory(attributes)) r.error = kPathNotFound;
+    if (!IsDirectory(attributes)) r.error = PathNotFound;
     return r;
   }
   if (attributes != INVALID_FILE_ATTRIBUTES) return r;
   r.error = ErrorFromWin32(GetLastError());
-  if (r.error != kPathNotFound) r.error = for_create ? kNoError : kFileNotFound;
+  if (r.error != PathNotFound) r.error = for_create ? NoError : FileNotFound;
   return r;
 }
 
 Opened Open(std::string_view dos_name, OpenMode mode) {
   Opened o;
-  Resolved r = Resolve(dos_name, mode == OpenMode::kCreate);
+  Resolved r = Resolve(dos_name, mode == OpenMode::Create);
   if (r.error) {
     o.error = r.error;
     return o;
@@ -119,16 +119,16 @@ Opened Open(std::string_view dos_name, OpenMode mode) {
   // Windows refuses a directory opened as a file with its own access-denied
   // error. The read-only attribute is tested here as well: Wine lets an
   // administrator (root) write such a file, Windows lets nobody.
-  if (mode != OpenMode::kRead && IsReadOnly(Attributes(r.path))) {
-    o.error = kAccessDenied;
+  if (mode != OpenMode::Read && IsReadOnly(Attributes(r.path))) {
+    o.error = AccessDenied;
     return o;
   }
   DWORD access = GENERIC_READ, disposition = OPEN_EXISTING;
   int flags = _O_BINARY | _O_RDONLY;
-  if (mode == OpenMode::kReadWrite) {
+  if (mode == OpenMode::ReadWrite) {
     access = GENERIC_READ | GENERIC_WRITE;
     flags = _O_BINARY | _O_RDWR;
-  } else if (mode == OpenMode::kCreate) {
+  } else if (mode == OpenMode::Create) {
     access = GENERIC_WRITE;
     disposition = CREATE_ALWAYS;
     flags = _O_BINARY | _O_WRONLY;
@@ -144,7 +144,7 @@ Opened Open(std::string_view dos_name, OpenMode mode) {
   o.fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), flags);
   if (o.fd < 0) {
     CloseHandle(h);
-    o.error = kTooManyOpenFiles;
+    o.error = TooManyOpenFiles;
   }
   return o;
 }
@@ -156,11 +156,11 @@ int Read(int fd, void* data, std::size_t size, std::size_t& got) {
   if (!ReadFile(HandleOf(fd), data, want, &n, nullptr)) {
     DWORD code = GetLastError();
     // A pipe whose writer has gone has simply ended.
-    if (code == ERROR_BROKEN_PIPE || code == ERROR_HANDLE_EOF) return kNoError;
+    if (code == ERROR_BROKEN_PIPE || code == ERROR_HANDLE_EOF) return NoError;
     return ErrorFromWin32(code);
   }
   got = n;
-  return kNoError;
+  return NoError;
 }
 
 int Write(int fd, const void* data, std::size_t size) {
@@ -169,11 +169,11 @@ int Write(int fd, const void* data, std::size_t size) {
     DWORD n = 0;
     DWORD want = DWORD(std::min<std::size_t>(size, 1u << 30));
     if (!WriteFile(HandleOf(fd), p, want, &n, nullptr)) return ErrorFromWin32(GetLastError());
-    if (n == 0) return kDiskWriteError;
+    if (n == 0) return DiskWriteError;
     p += n;
     size -= n;
   }
-  return kNoError;
+  return NoError;
 }
 
 // Windows has no call that copies between two open files, so the caller's
@@ -183,7 +183,7 @@ int CopyRange(int, int, std::uint64_t, std::uint64_t& copied) {
   return -1;
 }
 
-int Close(int fd) { return _close(fd) == 0 ? kNoError : ErrorFromErrno(errno); }
+int Close(int fd) { return _close(fd) == 0 ? NoError : ErrorFromErrno(errno); }
 
 std::int64_t Size(int fd) {
   LARGE_INTEGER size;
@@ -195,9 +195,9 @@ int Delete(std::string_view dos_name) {
   Resolved r = Resolve(dos_name);
   if (r.error) return r.error;
   DWORD attributes = Attributes(r.path);
-  if (IsDirectory(attributes) || IsReadOnly(attributes)) return kAccessDenied;
+  if (IsDirectory(attributes) || IsReadOnly(attributes)) return AccessDenied;
   if (!DeleteFileA(r.path.c_str())) return ErrorFromWin32(GetLastError());
-  return kNoError;
+  return NoError;
 }
 
 bool SameFile(std::string_view a, std::string_view b) {
@@ -224,7 +224,7 @@ Matches MatchFiles(std::string_view dos_dir, std::string_view pattern) {
   if (!dos_dir.empty()) {
     Resolved r = Resolve(dos_dir);
     if (r.error || !IsDirectory(Attributes(r.path))) {
-      m.error = kPathNotFound;
+      m.error = PathNotFound;
       return m;
     }
     dir = r.path;
@@ -235,7 +235,7 @@ Matches MatchFiles(std::string_view dos_dir, std::string_view pattern) {
   HANDLE find = FindFirstFileA(Join(dir, "*").c_str(), &entry);
   if (find == INVALID_HANDLE_VALUE) {
     DWORD code = GetLastError();
-    m.error = code == ERROR_FILE_NOT_FOUND ? kFileNotFound : ErrorFromWin32(code);
+    m.error = code == ERROR_FILE_NOT_FOUND ? FileNotFound : ErrorFromWin32(code);
     return m;
   }
   std::vector<std::string> names;
@@ -247,7 +247,7 @@ Matches MatchFiles(std::string_view dos_dir, std::string_view pattern) {
   FindClose(find);
   std::sort(names.begin(), names.end());
   for (auto& n : names) m.paths.push_back(Join(dir, n));
-  if (m.paths.empty()) m.error = kFileNotFound;
+  if (m.paths.empty()) m.error = FileNotFound;
   return m;
 }
 

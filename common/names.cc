@@ -10,7 +10,7 @@ std::string_view StripExtension(std::string_view name) {
 
 bool FileExists(Disk& disk, std::string_view name) {
   if (name.empty()) return false;
-  host::Opened o = disk.Open(name, host::OpenMode::kRead);
+  host::Opened o = disk.Open(name, host::OpenMode::Read);
   if (o.error) return false;
   disk.Close(o.fd);
   return true;

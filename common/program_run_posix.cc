@@ -22,12 +22,12 @@ DosError StartError(int err) {
     case ENOENT:
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP: return kFileNotFound;
+    case ELOOP: return FileNotFound;
     case ENOMEM:
     case E2BIG:
-    case EAGAIN: return kNotEnoughMemory;
-    case ENOEXEC: return kBadFormat;
-    default: return kAccessDenied;
+    case EAGAIN: return NotEnoughMemory;
+    case ENOEXEC: return BadFormat;
+    default: return AccessDenied;
   }
 }
 
@@ -48,7 +48,7 @@ ProgramRun RunProgramFile(const std::string& path, const std::vector<std::string
                           Search search) {
   ProgramRun run;
   if (path.empty()) {
-    run.error = kFileNotFound;
+    run.error = FileNotFound;
     return run;
   }
   std::vector<std::string> argv_strings{path};
@@ -80,7 +80,7 @@ ProgramRun RunProgramFile(const std::string& path, const std::vector<std::string
   posix_spawnattr_setsigdefault(&attr, &defaults);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
   pid_t pid;
-  int rc = search == Search::kPathWhenBare
+  int rc = search == Search::PathWhenBare
                ? posix_spawnp(&pid, path.c_str(), nullptr, &attr, argv.data(), environ)
                : posix_spawn(&pid, path.c_str(), nullptr, &attr, argv.data(), environ);
   posix_spawnattr_destroy(&attr);

@@ -19,14 +19,14 @@ DosError StartError(DWORD code) {
     case ERROR_INVALID_NAME:
     case ERROR_BAD_PATHNAME:
     case ERROR_FILENAME_EXCED_RANGE:
-    case ERROR_DIRECTORY: return kFileNotFound;
+    case ERROR_DIRECTORY: return FileNotFound;
     case ERROR_NOT_ENOUGH_MEMORY:
     case ERROR_OUTOFMEMORY:
-    case ERROR_COMMITMENT_LIMIT: return kNotEnoughMemory;
+    case ERROR_COMMITMENT_LIMIT: return NotEnoughMemory;
     case ERROR_BAD_EXE_FORMAT:
     case ERROR_BAD_FORMAT:
-    case ERROR_EXE_MACHINE_TYPE_MISMATCH: return kBadFormat;
-    default: return kAccessDenied;
+    case ERROR_EXE_MACHINE_TYPE_MISMATCH: return BadFormat;
+    default: return AccessDenied;
   }
 }
 
@@ -57,7 +57,7 @@ ProgramRun RunProgramFile(const std::string& path, const std::vector<std::string
                           Search search) {
   ProgramRun run;
   if (path.empty()) {
-    run.error = kFileNotFound;
+    run.error = FileNotFound;
     return run;
   }
   std::string command_line = "\"" + path + "\"";
@@ -72,7 +72,7 @@ ProgramRun RunProgramFile(const std::string& path, const std::vector<std::string
   PROCESS_INFORMATION process{};
   // With no application name Windows searches for the program as a command
   // interpreter does (and adds .exe); with one it takes the file as named.
-  const char* application = search == Search::kPathWhenBare ? nullptr : path.c_str();
+  const char* application = search == Search::PathWhenBare ? nullptr : path.c_str();
 
   SetBreakHandlingAside();
   if (!CreateProcessA(application, command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,

@@ -23,8 +23,8 @@ void FileReplacement::FlushBuffer() {
 void FileReplacement::Write(std::span<const std::uint8_t> bytes) {
   size_ += std::int64_t(bytes.size());
   while (!bytes.empty()) {
-    if (len_ == kBufferSize) FlushBuffer();
-    std::size_t take = std::min(bytes.size(), kBufferSize - len_);
+    if (len_ == BufferSize) FlushBuffer();
+    std::size_t take = std::min(bytes.size(), BufferSize - len_);
     std::memcpy(buf_.get() + len_, bytes.data(), take);
     len_ += take;
     bytes = bytes.subspan(take);

@@ -19,7 +19,7 @@ namespace ostrovan::host {
 
 class FileReplacement {
  public:
-  static constexpr std::size_t kBufferSize = IoBufferSize;
+  static constexpr std::size_t BufferSize = IoBufferSize;
 
   FileReplacement() = default;
   FileReplacement(const FileReplacement&) = delete;

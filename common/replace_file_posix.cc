@@ -28,22 +28,22 @@ int OpenForWrite(const std::string& path, int flags) {
 }  // namespace
 
 int FileReplacement::Begin(std::string_view dos_name, std::string_view stem) {
-  if (dos_name.empty()) return kFileNotFound;
+  if (dos_name.empty()) return FileNotFound;
   Resolved r = Resolve(dos_name, /*for_create=*/true);
   if (r.error) return r.error;
   target_ = r.path;
-  buf_ = MakeIoBuffer(kBufferSize);
+  buf_ = MakeIoBuffer(BufferSize);
 
   struct stat old;
   if (stat(target_.c_str(), &old) == 0) {
-    if (S_ISDIR(old.st_mode)) return kAccessDenied;
+    if (S_ISDIR(old.st_mode)) return AccessDenied;
     if (!S_ISREG(old.st_mode)) {
       // A device or a pipe holds no file to keep: its bytes go straight to it.
       in_place_ = true;
       fd_ = OpenForWrite(target_, O_TRUNC);
-      return fd_ < 0 ? ErrorFromErrno(errno) : kNoError;
+      return fd_ < 0 ? ErrorFromErrno(errno) : NoError;
     }
-    if (HasReadOnlyAttribute(old)) return kAccessDenied;
+    if (HasReadOnlyAttribute(old)) return AccessDenied;
     keep_mode_ = true;
     mode_ = old.st_mode & 07777;
     // A symbolic link stays one: what it points to is replaced.
@@ -66,7 +66,7 @@ int FileReplacement::Begin(std::string_view dos_name, std::string_view stem) {
       return err;
     }
   }
-  return kNoError;
+  return NoError;
 }
 
 int FileReplacement::Sync() {
@@ -88,7 +88,7 @@ int FileReplacement::Commit() {
     return error_;
   }
   committed_ = true;
-  return kNoError;
+  return NoError;
 }
 
 }  // namespace ostrovan::host

@@ -32,7 +32,7 @@ int Descriptor(HANDLE h, int& error) {
   int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_BINARY | _O_WRONLY);
   if (fd < 0) {
     CloseHandle(h);
-    error = kTooManyOpenFiles;
+    error = TooManyOpenFiles;
   }
   return fd;
 }
@@ -50,13 +50,13 @@ bool IsDevice(const std::string& path) {
 }  // namespace
 
 int FileReplacement::Begin(std::string_view dos_name, std::string_view stem) {
-  if (dos_name.empty()) return kFileNotFound;
+  if (dos_name.empty()) return FileNotFound;
   Resolved r = Resolve(dos_name, /*for_create=*/true);
   if (r.error) return r.error;
   target_ = r.path;
-  buf_ = MakeIoBuffer(kBufferSize);
+  buf_ = MakeIoBuffer(BufferSize);
 
-  int error = kNoError;
+  int error = NoError;
   if (IsDevice(target_)) {
     in_place_ = true;
     fd_ = Descriptor(CreateFileA(target_.c_str(), GENERIC_WRITE, ShareAll, nullptr, OPEN_EXISTING,
@@ -66,7 +66,7 @@ int FileReplacement::Begin(std::string_view dos_name, std::string_view stem) {
   }
   DWORD old = GetFileAttributesA(target_.c_str());
   if (old != INVALID_FILE_ATTRIBUTES) {
-    if (old & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return kAccessDenied;
+    if (old & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return AccessDenied;
     keep_mode_ = true;
     mode_ = old;
   }
@@ -89,7 +89,7 @@ int FileReplacement::Begin(std::string_view dos_name, std::string_view stem) {
       return error;
     }
   }
-  return kNoError;
+  return NoError;
 }
 
 int FileReplacement::Sync() {
@@ -113,7 +113,7 @@ int FileReplacement::Commit() {
   }
   if (keep_mode_) SetFileAttributesA(target_.c_str(), mode_);
   committed_ = true;
-  return kNoError;
+  return NoError;
 }
 
 }  // namespace ostrovan::host

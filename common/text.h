@@ -15,7 +15,7 @@ namespace ostrovan {
 template <std::size_t Max>
 class Text {
  public:
-  static constexpr std::size_t kCapacity = Max;
+  static constexpr std::size_t Capacity = Max;
 
   Text() = default;
   Text(std::string_view s) { Assign(s); }  // NOLINT: implicit on purpose, like a Pascal string

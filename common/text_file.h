@@ -10,7 +10,7 @@
 
 namespace ostrovan {
 
-inline constexpr char kCtrlZ = 26;
+inline constexpr char CtrlZ = 26;
 
 class TextReader {
  public:

@@ -33,8 +33,8 @@ using namespace ostrovan::sprite;
 namespace fs = std::filesystem;
 
 // Each run stays short: a longer script only repeats what these show.
-constexpr std::size_t kMaxScript = 4096;
-constexpr std::size_t kMaxSteps = 300;
+constexpr std::size_t MaxScript = 4096;
+constexpr std::size_t MaxSteps = 300;
 
 std::string g_dir;
 std::string g_graphs;  // the graph file every run starts with
@@ -98,16 +98,16 @@ std::set<std::string> Entries() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size > kMaxScript) return 0;
+  if (size > MaxScript) return 0;
   SetUp();
   ostrovan::pc::ParsedScript script =
       ostrovan::pc::ParseScript(std::string_view(reinterpret_cast<const char*>(data), size));
   // A bad line stops the program before anything runs.
   if (script.bad_line) return 0;
-  if (script.steps.size() > kMaxSteps) script.steps.resize(kMaxSteps);
+  if (script.steps.size() > MaxSteps) script.steps.resize(MaxSteps);
   const std::string shot = g_dir + "/shot";
   for (auto& step : script.steps)
-    if (step.kind == ostrovan::pc::ScriptStep::kShot || step.kind == ostrovan::pc::ScriptStep::kTitle)
+    if (step.kind == ostrovan::pc::ScriptStep::Shot || step.kind == ostrovan::pc::ScriptStep::Title)
       step.file = shot;
 
   const std::string graph_file = g_dir + "/g.d32";

@@ -34,16 +34,16 @@ int LineCount(std::string_view text) {
 // step's own text is kept.
 std::string Print(const ScriptStep& step) {
   switch (step.kind) {
-    case ScriptStep::kMouse:
+    case ScriptStep::Mouse:
       return "mouse " + std::to_string(step.mouse_x) + " " + std::to_string(step.mouse_y) + " " +
              std::to_string(step.mouse_buttons) + "\r\n";
-    case ScriptStep::kShot:
+    case ScriptStep::Shot:
       return "shot " + step.file + "\r\n";
-    case ScriptStep::kTitle:
+    case ScriptStep::Title:
       return "title " + step.file + "\r\n";
-    case ScriptStep::kClose:
+    case ScriptStep::Close:
       return "close\r\n";
-    case ScriptStep::kKeys:
+    case ScriptStep::Keys:
       break;
   }
   const std::string& k = step.keys;
@@ -77,11 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(step.line > last && step.line <= lines, "step line numbers out of order or past the end");
     Check(!script.bad_line || step.line < script.bad_line, "a step taken from the bad line or after it");
     last = step.line;
-    if (step.kind == ScriptStep::kMouse)
+    if (step.kind == ScriptStep::Mouse)
       Check(step.mouse_x >= 0 && step.mouse_x <= 65535 && step.mouse_y >= 0 && step.mouse_y <= 65535 &&
                 step.mouse_buttons >= 0 && step.mouse_buttons <= 65535,
             "a mouse value out of range");
-    if (step.kind == ScriptStep::kShot || step.kind == ScriptStep::kTitle)
+    if (step.kind == ScriptStep::Shot || step.kind == ScriptStep::Title)
       Check(!step.file.empty(), "a shot or title without a file name");
     printed += Print(step);
   }

@@ -24,14 +24,14 @@
 
 namespace {
 
-using ostrovan::tools::kMaxListLine;
-using ostrovan::tools::kMaxPackedFileSize;
+using ostrovan::tools::MaxListLine;
+using ostrovan::tools::MaxPackedFileSize;
 
-constexpr char kListName[] = "LIST.TXT";
-constexpr char kOutName[] = "OUT";
+constexpr char ListName[] = "LIST.TXT";
+constexpr char OutName[] = "OUT";
 // Lists that would pack more than this are skipped: a line repeated a
 // thousand times over the largest file only costs time.
-constexpr std::size_t kMaxExpectedOut = 1 << 20;
+constexpr std::size_t MaxExpectedOut = 1 << 20;
 
 std::string g_dir;
 
@@ -78,8 +78,8 @@ void MakeDirectory() {
   WriteWhole("B.DAT", "bb");
   WriteWhole("GRAPH.D32", std::string("\x01\x00\x1a", 3));
   WriteWhole("intro.dat", "Intro");
-  WriteWhole("MAX.DAT", Fill(kMaxPackedFileSize, 'M'));
-  WriteWhole("BIG.DAT", Fill(kMaxPackedFileSize + 1, 'B'));
+  WriteWhole("MAX.DAT", Fill(MaxPackedFileSize, 'M'));
+  WriteWhole("BIG.DAT", Fill(MaxPackedFileSize + 1, 'B'));
   WriteWhole("RO.DAT", "read only");
   Check(chmod("RO.DAT", 0444) == 0, "chmod failed");
   Check(mkdir("Data", 0777) == 0, "mkdir failed");
@@ -109,10 +109,10 @@ std::set<std::string> Snapshot() {
 std::vector<std::string> ListLines(std::string_view list) {
   std::vector<std::string> lines;
   std::size_t i = 0;
-  while (i < list.size() && list[i] != ostrovan::kCtrlZ) {
+  while (i < list.size() && list[i] != ostrovan::CtrlZ) {
     std::size_t end = i;
     while (end < list.size() && list[end] != '\r' && list[end] != '\n' &&
-           list[end] != ostrovan::kCtrlZ)
+           list[end] != ostrovan::CtrlZ)
       ++end;
     lines.emplace_back(list.substr(i, end - i));
     i = end;
@@ -141,10 +141,10 @@ bool StaysInside(std::string_view name) {
 // The whole contents of a file as it is before the run, or false when the
 // packer may not pack it.
 bool ReadListed(const std::string& name, std::string& bytes) {
-  ostrovan::host::Opened in = ostrovan::host::Open(name, ostrovan::host::OpenMode::kRead);
+  ostrovan::host::Opened in = ostrovan::host::Open(name, ostrovan::host::OpenMode::Read);
   if (in.error) return false;
   std::int64_t size = ostrovan::host::Size(in.fd);
-  bool ok = size >= 0 && size <= kMaxPackedFileSize;
+  bool ok = size >= 0 && size <= MaxPackedFileSize;
   if (ok) {
     bytes.resize(std::size_t(size));
     std::size_t done = 0;
@@ -171,12 +171,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool expect_ok = true;
   std::string expected;
   std::vector<std::string> records;
-  WriteWhole(kListName, list);
+  WriteWhole(ListName, list);
   for (const std::string& name : lines) {
     if (!StaysInside(name)) return 0;
     if (!expect_ok) continue;
     std::string bytes;
-    if (name.empty() || name.size() > kMaxListLine || !ReadListed(name, bytes)) {
+    if (name.empty() || name.size() > MaxListLine || !ReadListed(name, bytes)) {
       expect_ok = false;
       continue;
     }
@@ -185,15 +185,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expected += bytes;
     if (bytes.size() % 2) expected += '\0';
     records.push_back(std::move(bytes));
-    if (expected.size() > kMaxExpectedOut) return 0;
+    if (expected.size() > MaxExpectedOut) return 0;
   }
 
   const std::set<std::string> before = Snapshot();
-  Check(!before.count(kOutName), "OUT left from an earlier run");
+  Check(!before.count(OutName), "OUT left from an earlier run");
 
   ostrovan::tools::PackResult result;
   try {
-    result = ostrovan::tools::PackFiles(ostrovan::HostDisk(), kListName, kOutName);
+    result = ostrovan::tools::PackFiles(ostrovan::HostDisk(), ListName, OutName);
   } catch (const ostrovan::ProgramStop&) {
     result.ok = false;
   }
@@ -205,19 +205,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   Check(expect_ok, "a list naming a missing, empty or oversized file was packed");
-  after.erase(kOutName);
+  after.erase(OutName);
   Check(after == before, "a successful run left another file behind");
 
   std::string out;
   {
-    std::FILE* f = std::fopen(kOutName, "rb");
+    std::FILE* f = std::fopen(OutName, "rb");
     Check(f != nullptr, "success reported but OUT is missing");
     char buf[4096];
     std::size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
     std::fclose(f);
   }
-  Check(unlink(kOutName) == 0, "cannot remove OUT");
+  Check(unlink(OutName) == 0, "cannot remove OUT");
 
   // Walk OUT's records on their own, then compare with the expectation.
   std::size_t pos = 0, count = 0;

@@ -30,7 +30,7 @@ using ostrovan::world::WorldDescription;
 
 namespace {
 
-constexpr char kScript[] = "SCRIPT.WLD";
+constexpr char Script[] = "SCRIPT.WLD";
 std::string private_directory;
 
 fs::path fuzzer_directory;
@@ -83,13 +83,13 @@ void CheckStub(int n) {
 void Check(const std::uint8_t* data, std::size_t size) {
   for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
   {
-    std::ofstream script(kScript, std::ios::binary);
+    std::ofstream script(Script, std::ios::binary);
     script.write(reinterpret_cast<const char*>(data), std::streamsize(size));
   }
 
   WorldDescription world;
   try {
-    ostrovan::world::ReadWorldScript(ostrovan::HostDisk(), world, kScript);
+    ostrovan::world::ReadWorldScript(ostrovan::HostDisk(), world, Script);
   } catch (const ProgramStop& stop) {
     Fail("the reader stopped with status " + std::to_string(stop.status));
   }

@@ -67,7 +67,7 @@ void CopyLevel(LevelConverter& lc, const std::string& output) {
     auto avail = lc.InputFile.Peek();
     if (avail.empty()) {
       StopOnFailure(lc.LvlFile->Sync(), output);
-      RuntimeErrorStop(kReadPastEnd, lc.InputFile.Name());
+      RuntimeErrorStop(ReadPastEnd, lc.InputFile.Name());
     }
     std::size_t take = std::min(left, avail.size());
     lc.LvlFile->Write(avail.first(take));

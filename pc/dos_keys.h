@@ -21,20 +21,20 @@ inline constexpr std::uint8_t Esc = 27;
 
 // Scan codes of the extended keys.
 namespace scan {
-inline constexpr std::uint8_t kShiftTab = 15;
-inline constexpr std::uint8_t kF1 = 59;  // F2..F10 follow: 60..68
-inline constexpr std::uint8_t F2 = kF1 + 1;
-inline constexpr std::uint8_t F10 = kF1 + 9;
-inline constexpr std::uint8_t kHome = 71;
-inline constexpr std::uint8_t kUp = 72;
-inline constexpr std::uint8_t kPgUp = 73;
-inline constexpr std::uint8_t kLeft = 75;
-inline constexpr std::uint8_t kRight = 77;
-inline constexpr std::uint8_t kEnd = 79;
-inline constexpr std::uint8_t kDown = 80;
-inline constexpr std::uint8_t kPgDn = 81;
-inline constexpr std::uint8_t kIns = 82;
-inline constexpr std::uint8_t kDel = 83;
+inline constexpr std::uint8_t ShiftTab = 15;
+inline constexpr std::uint8_t F1 = 59;  // F2..F10 follow: 60..68
+inline constexpr std::uint8_t F2 = F1 + 1;
+inline constexpr std::uint8_t F10 = F1 + 9;
+inline constexpr std::uint8_t Home = 71;
+inline constexpr std::uint8_t Up = 72;
+inline constexpr std::uint8_t PgUp = 73;
+inline constexpr std::uint8_t Left = 75;
+inline constexpr std::uint8_t Right = 77;
+inline constexpr std::uint8_t End = 79;
+inline constexpr std::uint8_t Down = 80;
+inline constexpr std::uint8_t PgDn = 81;
+inline constexpr std::uint8_t Ins = 82;
+inline constexpr std::uint8_t Del = 83;
 }  // namespace scan
 
 }  // namespace ostrovan::pc

@@ -12,9 +12,9 @@
 
 namespace ostrovan::pc {
 
-inline constexpr int kScreenWidth = 320;
-inline constexpr int kScreenHeight = 200;
-using FrameBuffer = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
+inline constexpr int ScreenWidth = 320;
+inline constexpr int ScreenHeight = 200;
+using FrameBuffer = std::array<std::uint8_t, ScreenWidth * ScreenHeight>;
 
 // What the mouse driver reports: position in driver units (x = 2 x pixel,
 // y = pixel in mode 13h) and the button mask (bit 0 left, 1 right, 2 middle).

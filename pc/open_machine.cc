@@ -14,7 +14,7 @@ namespace {
 
 // The whole script; false when it cannot be read, after saying why.
 bool ReadScript(const std::string& name, std::string& text) {
-  host::Opened file = host::Open(name, host::OpenMode::kRead);
+  host::Opened file = host::Open(name, host::OpenMode::Read);
   int error = file.error;
   if (!error) {
     char buf[65536];

@@ -27,32 +27,32 @@ struct NamedKey {
   int code;
 };
 
-constexpr NamedKey kNamedKeys[] = {
+constexpr NamedKey NamedKeys[] = {
     {"Esc", false, key::Esc},
     {"Enter", false, key::Enter},
     {"Space", false, ' '},
     {"Backspace", false, key::Backspace},
     {"Tab", false, key::Tab},
-    {"F1", true, scan::kF1},
-    {"F2", true, scan::kF1 + 1},
-    {"F3", true, scan::kF1 + 2},
-    {"F4", true, scan::kF1 + 3},
-    {"F5", true, scan::kF1 + 4},
-    {"F6", true, scan::kF1 + 5},
-    {"F7", true, scan::kF1 + 6},
-    {"F8", true, scan::kF1 + 7},
-    {"F9", true, scan::kF1 + 8},
+    {"F1", true, scan::F1},
+    {"F2", true, scan::F1 + 1},
+    {"F3", true, scan::F1 + 2},
+    {"F4", true, scan::F1 + 3},
+    {"F5", true, scan::F1 + 4},
+    {"F6", true, scan::F1 + 5},
+    {"F7", true, scan::F1 + 6},
+    {"F8", true, scan::F1 + 7},
+    {"F9", true, scan::F1 + 8},
     {"F10", true, scan::F10},
-    {"Up", true, scan::kUp},
-    {"Down", true, scan::kDown},
-    {"Left", true, scan::kLeft},
-    {"Right", true, scan::kRight},
-    {"Home", true, scan::kHome},
-    {"End", true, scan::kEnd},
-    {"PgUp", true, scan::kPgUp},
-    {"PgDn", true, scan::kPgDn},
-    {"Ins", true, scan::kIns},
-    {"Del", true, scan::kDel},
+    {"Up", true, scan::Up},
+    {"Down", true, scan::Down},
+    {"Left", true, scan::Left},
+    {"Right", true, scan::Right},
+    {"Home", true, scan::Home},
+    {"End", true, scan::End},
+    {"PgUp", true, scan::PgUp},
+    {"PgDn", true, scan::PgDn},
+    {"Ins", true, scan::Ins},
+    {"Del", true, scan::Del},
 };
 
 std::string Extended(int code) { return std::string{char(key::Extended), char(code)}; }
@@ -64,7 +64,7 @@ std::optional<std::string> KeyCharacters(std::string_view key) {
   if (key.size() == 1) return std::string(key);
   key = TrimEnd(key);
   if (key.size() == 1) return std::string(key);
-  for (const NamedKey& k : kNamedKeys)
+  for (const NamedKey& k : NamedKeys)
     if (EqualIgnoringCase(key, k.name)) return k.extended ? Extended(k.code) : std::string(1, char(k.code));
   auto words = SplitAtBlanks(key);
   if (words.size() == 2) {
@@ -116,7 +116,7 @@ ParsedScript ParseScript(std::string_view text) {
         fail("mouse needs X Y B, numbers from 0 to 65535");
         break;
       }
-      step.kind = ScriptStep::kMouse;
+      step.kind = ScriptStep::Mouse;
       step.mouse_x = *x;
       step.mouse_y = *y;
       step.mouse_buttons = *b;
@@ -125,14 +125,14 @@ ParsedScript ParseScript(std::string_view text) {
         fail(std::string(command) + " needs a file name");
         break;
       }
-      step.kind = command == "shot" ? ScriptStep::kShot : ScriptStep::kTitle;
+      step.kind = command == "shot" ? ScriptStep::Shot : ScriptStep::Title;
       step.file = std::string(TrimEnd(argument));
     } else if (command == "close") {
       if (!TrimEnd(argument).empty()) {
         fail("close takes nothing after it");
         break;
       }
-      step.kind = ScriptStep::kClose;
+      step.kind = ScriptStep::Close;
     } else {
       fail("unknown command: " + std::string(command));
       break;

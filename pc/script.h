@@ -21,10 +21,10 @@
 namespace ostrovan::pc {
 
 struct ScriptStep {
-  enum Kind { kKeys, kMouse, kShot, kTitle, kClose } kind = kKeys;
-  std::string keys;   // kKeys: the characters it delivers (0 before a scan code)
-  int mouse_x = 0, mouse_y = 0, mouse_buttons = 0;  // kMouse
-  std::string file;   // kShot, kTitle
+  enum Kind { Keys, Mouse, Shot, Title, Close } kind = Keys;
+  std::string keys;   // Keys: the characters it delivers (0 before a scan code)
+  int mouse_x = 0, mouse_y = 0, mouse_buttons = 0;  // Mouse
+  std::string file;   // Shot, Title
   int line = 0;       // line number in the script, from 1
 };
 

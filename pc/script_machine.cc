@@ -45,9 +45,9 @@ void ScriptMachine::SetTextMode() {
 void ScriptMachine::RunShots() {
   for (; next_ < steps_.size(); ++next_) {
     const ScriptStep& step = steps_[next_];
-    if (step.kind == ScriptStep::kShot) {
+    if (step.kind == ScriptStep::Shot) {
       TakeShot(step.file);
-    } else if (step.kind == ScriptStep::kTitle) {
+    } else if (step.kind == ScriptStep::Title) {
       WriteTitle(step.file);
     } else {
       break;
@@ -62,7 +62,7 @@ void ScriptMachine::TakeShot(const std::string& file) {
     out.Write("P5\n320 200\n255\n");
     out.Write(std::span<const std::uint8_t>(frame_));
   } else {
-    for (int row = 0; row < TextScreen::kRows; ++row) {
+    for (int row = 0; row < TextScreen::Rows; ++row) {
       out.Write(text_.Line(row));
       out.Write("\n");
     }
@@ -95,9 +95,9 @@ bool ScriptMachine::CloseNext() {
   // out only when the close is taken.
   std::size_t step = next_;
   while (step < steps_.size() &&
-         (steps_[step].kind == ScriptStep::kShot || steps_[step].kind == ScriptStep::kTitle))
+         (steps_[step].kind == ScriptStep::Shot || steps_[step].kind == ScriptStep::Title))
     ++step;
-  if (step == steps_.size() || steps_[step].kind != ScriptStep::kClose) return false;
+  if (step == steps_.size() || steps_[step].kind != ScriptStep::Close) return false;
   RunShots();
   ++next_;
   close_waiting_ = true;
@@ -117,7 +117,7 @@ bool ScriptMachine::KeyPressed() {
   RunShots();
   if (next_ == steps_.size()) UsedUp({});
   const ScriptStep& step = steps_[next_];
-  if (step.kind == ScriptStep::kMouse) {
+  if (step.kind == ScriptStep::Mouse) {
     mouse_ = {step.mouse_x, step.mouse_y, step.mouse_buttons};
     ++next_;
     return false;
@@ -131,9 +131,9 @@ std::uint8_t ScriptMachine::NextCharacter(std::string_view partial_line) {
     RunShots();
     if (next_ == steps_.size()) UsedUp(partial_line);
     const ScriptStep& step = steps_[next_++];
-    if (step.kind == ScriptStep::kMouse) {
+    if (step.kind == ScriptStep::Mouse) {
       mouse_ = {step.mouse_x, step.mouse_y, step.mouse_buttons};
-    } else if (step.kind == ScriptStep::kClose) {
+    } else if (step.kind == ScriptStep::Close) {
       close_waiting_ = true;
     } else {
       pending_.assign(step.keys.begin(), step.keys.end());

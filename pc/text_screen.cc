@@ -11,10 +11,10 @@ void TextScreen::Clear() {
 
 void TextScreen::NewLine() {
   column_ = 0;
-  if (++row_ < kRows) return;
+  if (++row_ < Rows) return;
   std::move(cells_.begin() + 1, cells_.end(), cells_.begin());
   cells_.back().fill(' ');
-  row_ = kRows - 1;
+  row_ = Rows - 1;
 }
 
 void TextScreen::Write(std::string_view text) {
@@ -31,7 +31,7 @@ void TextScreen::Write(std::string_view text) {
         break;
       default:
         cells_[row_][column_] = static_cast<std::uint8_t>(c);
-        if (++column_ == kColumns) NewLine();
+        if (++column_ == Columns) NewLine();
         break;
     }
   }
@@ -42,7 +42,7 @@ void TextScreen::RubOut() {
     --column_;
   } else if (row_ > 0) {
     --row_;
-    column_ = kColumns - 1;
+    column_ = Columns - 1;
   } else {
     return;
   }
@@ -51,7 +51,7 @@ void TextScreen::RubOut() {
 
 std::string TextScreen::Line(int row) const {
   const auto& cells = cells_[row];
-  int end = kColumns;
+  int end = Columns;
   while (end > 0 && cells[end - 1] == ' ') --end;
   return std::string(cells.begin(), cells.begin() + end);
 }

@@ -11,8 +11,8 @@ namespace ostrovan::pc {
 
 class TextScreen {
  public:
-  static constexpr int kColumns = 80;
-  static constexpr int kRows = 25;
+  static constexpr int Columns = 80;
+  static constexpr int Rows = 25;
 
   TextScreen() { Clear(); }
   // Blanks every cell and puts the cursor home.
@@ -36,7 +36,7 @@ class TextScreen {
  private:
   void NewLine();
 
-  std::array<std::array<std::uint8_t, kColumns>, kRows> cells_;
+  std::array<std::array<std::uint8_t, Columns>, Rows> cells_;
   int row_ = 0;
   int column_ = 0;
 };

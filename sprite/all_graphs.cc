@@ -4,8 +4,8 @@
 namespace ostrovan::sprite {
 
 bool ShowAllGraphs(const EditorState& ed, pc::Machine& m) {
-  constexpr int ColumnLimit = pc::kScreenWidth - GraphSize;
-  constexpr int RowLimit = pc::kScreenHeight - GraphSize;
+  constexpr int ColumnLimit = pc::ScreenWidth - GraphSize;
+  constexpr int RowLimit = pc::ScreenHeight - GraphSize;
   FrameBuffer& screen = m.Screen();
   int i = 0;
   while (i < GraphCount) {

@@ -22,7 +22,7 @@ void HelpScreen(EditorState& ed, pc::Machine& m) {
                    std::to_string(ed.MouseButtons));
   WriteLine(m, "Press RETURN to continue");
   // Closing the window ends the line; the editing loop then takes the close.
-  m.ReadLine(ShortString::kCapacity);
+  m.ReadLine(ShortString::Capacity);
   m.SetGraphicsMode();
 }
 

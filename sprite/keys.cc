@@ -64,21 +64,21 @@ void ActOnExtendedKey(EditorState& ed, pc::Machine& m) {
   // The second code is its own table: Up (72) is never H, Right (77) never M.
   ed.Key = m.ReadKey();
   switch (ed.Key) {
-    case scan::kF1: HelpScreen(ed, m); break;
+    case scan::F1: HelpScreen(ed, m); break;
     case scan::F2:
       // Closing the window from the view is closing it while editing.
       if (!ShowAllGraphs(ed, m)) ed.Running = false;
       break;
-    case scan::kLeft:
+    case scan::Left:
       if (ed.CursorX > 0) --ed.CursorX;
       break;
-    case scan::kRight:
+    case scan::Right:
       if (ed.CursorX < GraphSize - 1) ++ed.CursorX;
       break;
-    case scan::kUp:
+    case scan::Up:
       if (ed.CursorY > 0) --ed.CursorY;
       break;
-    case scan::kDown:
+    case scan::Down:
       if (ed.CursorY < GraphSize - 1) ++ed.CursorY;
       break;
     default: break;

@@ -46,7 +46,7 @@ bool SaveGraphs(EditorState& ed, pc::Machine& m) {
   WriteLine(m, "Press ENTER to continue");
   // Closing the window here ends the message; the close then counts where
   // the caller goes back to.
-  m.ReadLine(ShortString::kCapacity);
+  m.ReadLine(ShortString::Capacity);
   return false;
 }
 

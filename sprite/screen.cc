@@ -10,7 +10,7 @@ void FillBox(FrameBuffer& screen, std::uint16_t x1, std::uint16_t y1, std::uint1
              std::uint16_t y2, std::uint8_t colour) {
   // One colour makes the fill order invisible: rows are faster than columns.
   for (int y = y1; y <= y2; ++y)
-    std::memset(screen.data() + y * pc::kScreenWidth + x1, colour, std::size_t(x2 - x1 + 1));
+    std::memset(screen.data() + y * pc::ScreenWidth + x1, colour, std::size_t(x2 - x1 + 1));
 }
 
 void ClearScreen(FrameBuffer& screen) { FillBox(screen, 0, 0, 319, 199, BackgroundColour); }
@@ -34,7 +34,7 @@ void DrawCell(FrameBuffer& screen, int x, int y, std::uint8_t colour) {
 
 void DrawGraph(const EditorState& ed, FrameBuffer& screen, int g, int x0, int y0) {
   for (int r = 0; r < GraphSize; ++r) {
-    std::uint8_t* row = screen.data() + (y0 + r) * pc::kScreenWidth + x0;
+    std::uint8_t* row = screen.data() + (y0 + r) * pc::ScreenWidth + x0;
     for (int c = 0; c < RowBytes; ++c) {
       int byte = StoreByte(ed, g, r, c);
       for (int bit = 7; bit >= 0; --bit)

@@ -14,7 +14,7 @@ void StartUpDialog(EditorState& ed, pc::Machine& m, std::string_view parameter) 
     // An empty name would name no file to load or save: ask again.
     do {
       m.WriteText("Enter File Name: ");
-      ed.FileName = m.ReadLine(ShortString::kCapacity);
+      ed.FileName = m.ReadLine(ShortString::Capacity);
       if (m.TakeClose()) BreakOnClose();
     } while (ed.FileName.Empty());
   } else {
@@ -33,7 +33,7 @@ void StartUpDialog(EditorState& ed, pc::Machine& m, std::string_view parameter) 
     WriteLine(m, "New file:" + ed.FileName.Str());
   }
   WriteLine(m, "Press ENTER to start");
-  m.ReadLine(ShortString::kCapacity);
+  m.ReadLine(ShortString::Capacity);
   // Nothing has been edited yet: a close here simply ends the run.
   if (m.TakeClose()) BreakOnClose();
 }

@@ -40,9 +40,9 @@ int DeleteFiles(Disk& disk, std::string_view name) {
     // every spelling of it that differs in case.
     if (!wildcards && !disk.SameFile(path, name)) continue;
     int error = disk.Delete(path);
-    if (error == kFileNotFound) continue;  // gone meanwhile
+    if (error == FileNotFound) continue;  // gone meanwhile
     ++found;
-    if (error != kNoError) ConsoleWriteLine("Access denied");
+    if (error != NoError) ConsoleWriteLine("Access denied");
   }
   if (found == 0) ConsoleWriteLine("File not found");
   return 0;

@@ -12,7 +12,7 @@ namespace ostrovan::tools {
 int RunCommandTail(Disk& disk, std::string_view tail) {
   DosCommand command = ParseCommandTail(tail);
   if (!command.valid) {
-    ConsoleWriteLine(kDoscmdUsage);
+    ConsoleWriteLine(DoscmdUsage);
     return 1;
   }
   if (EqualIgnoringCase(command.name, "del")) return DeleteCommand(disk, command.args);

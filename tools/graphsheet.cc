@@ -32,7 +32,7 @@ int ParseNumber(const std::string& text, int low, int high) {
 // Reads the file from its start, at most `max` bytes: a graph file holds no
 // more than a load looks at.
 int ReadStart(Disk& disk, std::string_view name, std::size_t max, std::vector<std::uint8_t>& bytes) {
-  host::Opened in = disk.Open(name, host::OpenMode::kRead);
+  host::Opened in = disk.Open(name, host::OpenMode::Read);
   if (in.error) return in.error;
   bytes.resize(max);
   std::size_t have = 0;
@@ -147,7 +147,7 @@ SheetRun ExportSheet(Disk& disk, const SheetArguments& args) {
 SheetRun ImportSheet(Disk& disk, const SheetArguments& args) {
   const graph_layout::Layout layout = graph_layout::LayoutFor(args.size);
   const std::string& name = args.sheet_name;
-  host::Opened in = disk.Open(name, host::OpenMode::kRead);
+  host::Opened in = disk.Open(name, host::OpenMode::Read);
   if (in.error) return Failed(DescribeFailure("read", name, in.error));
   PngReadResult png = ReadPngSheet(
       [&](std::uint8_t* data, std::size_t size, std::size_t& got) {
@@ -158,12 +158,12 @@ SheetRun ImportSheet(Disk& disk, const SheetArguments& args) {
       });
   disk.Close(in.fd);
   switch (png.outcome) {
-    case PngReadResult::kRead: break;
-    case PngReadResult::kNotPng: return Failed(name + " is not a PNG file");
-    case PngReadResult::kTruncated: return Failed(name + " is a truncated PNG file: it ends early");
-    case PngReadResult::kCorrupt: return Failed(name + " is a damaged PNG file: " + png.reason);
-    case PngReadResult::kReadFailed: return Failed(DescribeFailure("read", name, png.read_error));
-    case PngReadResult::kSizeRefused: return Failed(name + " " + png.reason);
+    case PngReadResult::Read: break;
+    case PngReadResult::NotPng: return Failed(name + " is not a PNG file");
+    case PngReadResult::Truncated: return Failed(name + " is a truncated PNG file: it ends early");
+    case PngReadResult::Corrupt: return Failed(name + " is a damaged PNG file: " + png.reason);
+    case PngReadResult::ReadFailed: return Failed(DescribeFailure("read", name, png.read_error));
+    case PngReadResult::SizeRefused: return Failed(name + " " + png.reason);
   }
   if (SameFile(disk, args)) return Failed(args.graph_name + " is the sheet itself; nothing written");
 

@@ -97,12 +97,12 @@ PngReadResult Fail(PngReadResult::Outcome outcome, std::string reason = {}) {
 
 PngReadResult Failure(const ReadState& state) {
   if (state.read_error) {
-    PngReadResult result = Fail(PngReadResult::kReadFailed);
+    PngReadResult result = Fail(PngReadResult::ReadFailed);
     result.read_error = state.read_error;
     return result;
   }
-  if (state.ended) return Fail(PngReadResult::kTruncated);
-  return Fail(PngReadResult::kCorrupt, state.message);
+  if (state.ended) return Fail(PngReadResult::Truncated);
+  return Fail(PngReadResult::Corrupt, state.message);
 }
 
 struct WriteState {
@@ -167,25 +167,25 @@ PngReadResult ReadPngSheet(const PngInput& input, const PngSizeCheck& check_size
     if (got == 0) break;
     have += got;
   }
-  if (have == 0 || png_sig_cmp(signature, 0, have) != 0) return Fail(PngReadResult::kNotPng);
-  if (have < sizeof signature) return Fail(PngReadResult::kTruncated);
+  if (have == 0 || png_sig_cmp(signature, 0, have) != 0) return Fail(PngReadResult::NotPng);
+  if (have < sizeof signature) return Fail(PngReadResult::Truncated);
 
   ReadStructs s;
   s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &state, OnError, OnWarning);
-  if (!s.png) return Fail(PngReadResult::kCorrupt, "out of memory");
+  if (!s.png) return Fail(PngReadResult::Corrupt, "out of memory");
   s.info = png_create_info_struct(s.png);
-  if (!s.info) return Fail(PngReadResult::kCorrupt, "out of memory");
+  if (!s.info) return Fail(PngReadResult::Corrupt, "out of memory");
   png_set_read_fn(s.png, &state, ReadBytes);
 
   if (!ReadHeader(s.png, s.info)) return Failure(state);
   const png_uint_32 width = png_get_image_width(s.png, s.info);
   const png_uint_32 height = png_get_image_height(s.png, s.info);
   if (std::string reason = check_size(width, height); !reason.empty())
-    return Fail(PngReadResult::kSizeRefused, reason);
+    return Fail(PngReadResult::SizeRefused, reason);
 
   if (!AskForRgba16(s.png, s.info)) return Failure(state);
   const std::size_t row_bytes = png_get_rowbytes(s.png, s.info);
-  if (row_bytes != std::size_t(width) * 8) return Fail(PngReadResult::kCorrupt, "unexpected row layout");
+  if (row_bytes != std::size_t(width) * 8) return Fail(PngReadResult::Corrupt, "unexpected row layout");
   std::vector<png_byte> pixels(row_bytes * height);
   std::vector<png_bytep> rows(height);
   for (png_uint_32 y = 0; y < height; ++y) rows[y] = pixels.data() + std::size_t(y) * row_bytes;

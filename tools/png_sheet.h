@@ -22,10 +22,10 @@ using PngOutput = std::function<void(std::span<const std::uint8_t> bytes)>;
 using PngSizeCheck = std::function<std::string(std::uint32_t width, std::uint32_t height)>;
 
 struct PngReadResult {
-  enum Outcome { kRead, kNotPng, kTruncated, kCorrupt, kReadFailed, kSizeRefused };
-  Outcome outcome = kRead;
-  int read_error = 0;  // the DOS error number, for kReadFailed
-  std::string reason;  // libpng's words (kCorrupt) or the size check's (kSizeRefused)
+  enum Outcome { Read, NotPng, Truncated, Corrupt, ReadFailed, SizeRefused };
+  Outcome outcome = Read;
+  int read_error = 0;  // the DOS error number, for ReadFailed
+  std::string reason;  // libpng's words (Corrupt) or the size check's (SizeRefused)
   Sheet sheet;
 };
 

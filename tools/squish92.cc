@@ -13,22 +13,22 @@
 namespace ostrovan::tools {
 namespace {
 
-constexpr std::string_view kUsage = "usage: squish92 -n @LIST OUT";
+constexpr std::string_view Usage = "usage: squish92 -n @LIST OUT";
 
 // Appends one file as a record. Returns "" or the reason it failed.
 std::string AppendRecord(Disk& disk, std::string_view name, Replacement& out, std::uint8_t* buffer) {
   // Packing the half-written world into itself would report a missing file
   // as packed.
-  if (out.IsNewFile(name)) return DescribeFailure("read", name, kFileNotFound);
-  host::Opened in = disk.Open(name, host::OpenMode::kRead);
+  if (out.IsNewFile(name)) return DescribeFailure("read", name, FileNotFound);
+  host::Opened in = disk.Open(name, host::OpenMode::Read);
   if (in.error) return DescribeFailure("read", name, in.error);
   std::int64_t size = disk.Size(in.fd);
   std::string failure;
   if (size < 0) {
-    failure = DescribeFailure("read", name, kAccessDenied);
-  } else if (size > kMaxPackedFileSize) {
+    failure = DescribeFailure("read", name, AccessDenied);
+  } else if (size > MaxPackedFileSize) {
     failure = std::string(name) + " is " + std::to_string(size) + " bytes, more than " +
-              std::to_string(kMaxPackedFileSize);
+              std::to_string(MaxPackedFileSize);
   } else {
     const std::uint8_t length[2] = {std::uint8_t(size >> 8), std::uint8_t(size & 0xFF)};
     out.Write(length);
@@ -39,13 +39,13 @@ std::string AppendRecord(Disk& disk, std::string_view name, Replacement& out, st
       std::size_t got = 0;
       std::size_t want = std::size_t(std::min<std::int64_t>(left, std::int64_t(IoBufferSize)));
       if (int err = disk.Read(in.fd, buffer, want, got)) failure = DescribeFailure("read", name, err);
-      else if (got == 0) failure = DescribeFailure("read", name, kReadPastEnd);
+      else if (got == 0) failure = DescribeFailure("read", name, ReadPastEnd);
       out.Write(std::span<const std::uint8_t>(buffer, got));
       left -= std::int64_t(got);
     }
     // Every record starts at an even offset, for the 68000.
-    static constexpr std::uint8_t kPad[1] = {0};
-    if (size % 2 == 1) out.Write(kPad);
+    static constexpr std::uint8_t Pad[1] = {0};
+    if (size % 2 == 1) out.Write(Pad);
   }
   disk.Close(in.fd);
   return failure;
@@ -64,7 +64,7 @@ std::string ParsePackerArguments(const std::vector<std::string>& args, PackerArg
     return "unknown option " + args[0];
   if (args.size() != 3 || args[0] != "-n" || args[1].size() < 2 || args[1][0] != '@' ||
       args[2].empty())
-    return std::string(kUsage);
+    return std::string(Usage);
   parsed.list_name = args[1].substr(1);
   parsed.out_name = args[2];
   return {};
@@ -84,13 +84,13 @@ PackResult PackFiles(Disk& disk, std::string_view list_name, std::string_view ou
   PackResult result;
   try {
     for (int line = 1; !list.AtEnd(); ++line) {
-      std::string name = list.ReadLine(kMaxListLine + 1);
+      std::string name = list.ReadLine(MaxListLine + 1);
       auto on_line = [&](std::string_view what) {
         return std::string(what) + " on line " + std::to_string(line) + " of " +
                std::string(list_name);
       };
       if (name.empty()) return Fail(on_line("empty file name"));
-      if (name.size() > kMaxListLine) return Fail(on_line("file name too long"));
+      if (name.size() > MaxListLine) return Fail(on_line("file name too long"));
       if (std::string failure = AppendRecord(disk, name, *out, buffer.get()); !failure.empty())
         return Fail(failure);
       ++result.files;

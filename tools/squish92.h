@@ -15,9 +15,9 @@ class Disk;
 
 namespace ostrovan::tools {
 
-inline constexpr std::int64_t kMaxPackedFileSize = 65535;
+inline constexpr std::int64_t MaxPackedFileSize = 65535;
 // Longer list lines cannot name a file on any host; they are refused.
-inline constexpr std::size_t kMaxListLine = 4096;
+inline constexpr std::size_t MaxListLine = 4096;
 
 struct PackerArguments {
   std::string list_name;  // after the "@"

@@ -13,14 +13,14 @@ namespace ostrovan::world {
 namespace {
 
 void WriteTail(ByteFile& target, std::int16_t count) {
-  static constexpr std::array<std::uint8_t, 4096> kFill = [] {
+  static constexpr std::array<std::uint8_t, 4096> Fill = [] {
     std::array<std::uint8_t, 4096> a{};
     a.fill(0xFF);
     return a;
   }();
   for (int left = count; left > 0;) {
-    int n = left < int(kFill.size()) ? left : int(kFill.size());
-    target.Write(std::span(kFill.data(), std::size_t(n)));
+    int n = left < int(Fill.size()) ? left : int(Fill.size());
+    target.Write(std::span(Fill.data(), std::size_t(n)));
     left -= n;
   }
 }

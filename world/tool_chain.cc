@@ -24,7 +24,7 @@ host::ProgramRun RunThroughInterpreter(WorldDescription& world, std::string_view
   if (tail.size() > CommandTailLength) tail.resize(CommandTailLength);
   std::string interpreter = host::CommandInterpreter();
   if (interpreter.size() > ComspecLength) interpreter.resize(ComspecLength);
-  host::ProgramRun run = host::RunProgramFile(interpreter, {tail}, host::Search::kPathWhenBare);
+  host::ProgramRun run = host::RunProgramFile(interpreter, {tail}, host::Search::PathWhenBare);
   world.DosError = std::int16_t(run.error);
   return run;
 }

@@ -9,12 +9,12 @@
 
 namespace ostrovan::pc::window {
 
-inline constexpr int kGlyphWidth = 8;
-inline constexpr int kGlyphHeight = 16;
+inline constexpr int GlyphWidth = 8;
+inline constexpr int GlyphHeight = 16;
 
-using Glyph = std::array<std::uint8_t, kGlyphHeight>;
+using Glyph = std::array<std::uint8_t, GlyphHeight>;
 using FontTable = std::array<Glyph, 256>;
 
-extern const FontTable kFont8x16;
+extern const FontTable Font8x16;
 
 }  // namespace ostrovan::pc::window

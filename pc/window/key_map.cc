@@ -3,8 +3,8 @@
 namespace ostrovan::pc::window {
 namespace {
 
-KeyDown Key(std::uint8_t ascii) { return {KeyDown::kKey, DosKey{ascii, 0}}; }
-KeyDown Extended(std::uint8_t code) { return {KeyDown::kKey, DosKey{0, code}}; }
+KeyDown Key(std::uint8_t ascii) { return {KeyDown::Key, DosKey{ascii, 0}}; }
+KeyDown Extended(std::uint8_t code) { return {KeyDown::Key, DosKey{0, code}}; }
 
 // A keypad key: its character with Num Lock, its cursor key without.
 struct KeypadKey {
@@ -12,13 +12,13 @@ struct KeypadKey {
   char digit;
   std::uint8_t scan;  // 0: the key does nothing without Num Lock
 };
-constexpr KeypadKey kKeypad[] = {
-    {SDL_SCANCODE_KP_7, '7', scan::kHome}, {SDL_SCANCODE_KP_8, '8', scan::kUp},
-    {SDL_SCANCODE_KP_9, '9', scan::kPgUp}, {SDL_SCANCODE_KP_4, '4', scan::kLeft},
-    {SDL_SCANCODE_KP_5, '5', 0},           {SDL_SCANCODE_KP_6, '6', scan::kRight},
-    {SDL_SCANCODE_KP_1, '1', scan::kEnd},  {SDL_SCANCODE_KP_2, '2', scan::kDown},
-    {SDL_SCANCODE_KP_3, '3', scan::kPgDn}, {SDL_SCANCODE_KP_0, '0', scan::kIns},
-    {SDL_SCANCODE_KP_PERIOD, '.', scan::kDel},
+constexpr KeypadKey Keypad[] = {
+    {SDL_SCANCODE_KP_7, '7', scan::Home}, {SDL_SCANCODE_KP_8, '8', scan::Up},
+    {SDL_SCANCODE_KP_9, '9', scan::PgUp}, {SDL_SCANCODE_KP_4, '4', scan::Left},
+    {SDL_SCANCODE_KP_5, '5', 0},           {SDL_SCANCODE_KP_6, '6', scan::Right},
+    {SDL_SCANCODE_KP_1, '1', scan::End},  {SDL_SCANCODE_KP_2, '2', scan::Down},
+    {SDL_SCANCODE_KP_3, '3', scan::PgDn}, {SDL_SCANCODE_KP_0, '0', scan::Ins},
+    {SDL_SCANCODE_KP_PERIOD, '.', scan::Del},
 };
 
 }  // namespace
@@ -29,10 +29,10 @@ KeyDown MapKeyDown(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16_t mod
 
   if (ctrl && (keycode == SDLK_c || scancode == SDL_SCANCODE_PAUSE ||
                scancode == SDL_SCANCODE_CANCEL)) {
-    return {KeyDown::kBreak, {}};
+    return {KeyDown::Break, {}};
   }
 
-  for (const KeypadKey& k : kKeypad) {
+  for (const KeypadKey& k : Keypad) {
     if (k.scancode != scancode) continue;
     const bool numeric = static_cast<bool>(mod & KMOD_NUM) != shift;
     if (numeric) return Key(static_cast<std::uint8_t>(k.digit));
@@ -50,32 +50,32 @@ KeyDown MapKeyDown(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16_t mod
     case SDL_SCANCODE_BACKSPACE:
       return Key(key::Backspace);
     case SDL_SCANCODE_TAB:
-      return shift ? Extended(scan::kShiftTab) : Key(key::Tab);
+      return shift ? Extended(scan::ShiftTab) : Key(key::Tab);
     case SDL_SCANCODE_HOME:
-      return Extended(scan::kHome);
+      return Extended(scan::Home);
     case SDL_SCANCODE_UP:
-      return Extended(scan::kUp);
+      return Extended(scan::Up);
     case SDL_SCANCODE_PAGEUP:
-      return Extended(scan::kPgUp);
+      return Extended(scan::PgUp);
     case SDL_SCANCODE_LEFT:
-      return Extended(scan::kLeft);
+      return Extended(scan::Left);
     case SDL_SCANCODE_RIGHT:
-      return Extended(scan::kRight);
+      return Extended(scan::Right);
     case SDL_SCANCODE_END:
-      return Extended(scan::kEnd);
+      return Extended(scan::End);
     case SDL_SCANCODE_DOWN:
-      return Extended(scan::kDown);
+      return Extended(scan::Down);
     case SDL_SCANCODE_PAGEDOWN:
-      return Extended(scan::kPgDn);
+      return Extended(scan::PgDn);
     case SDL_SCANCODE_INSERT:
-      return Extended(scan::kIns);
+      return Extended(scan::Ins);
     case SDL_SCANCODE_DELETE:
-      return Extended(scan::kDel);
+      return Extended(scan::Del);
     default:
       break;
   }
   if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F10) {
-    return Extended(static_cast<std::uint8_t>(scan::kF1 + (scancode - SDL_SCANCODE_F1)));
+    return Extended(static_cast<std::uint8_t>(scan::F1 + (scancode - SDL_SCANCODE_F1)));
   }
 
   // Ctrl with a letter gives its control code (Ctrl+A is 1); text input

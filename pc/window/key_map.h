@@ -24,11 +24,11 @@ struct DosKey {
 
 struct KeyDown {
   enum Kind {
-    kNothing,  // no key for the program (left to text input, or none at all)
-    kKey,      // `key` goes into the buffer
-    kBreak,    // Ctrl+C or Ctrl+Break
+    Nothing,  // no key for the program (left to text input, or none at all)
+    Key,      // `key` goes into the buffer
+    Break,    // Ctrl+C or Ctrl+Break
   };
-  Kind kind = kNothing;
+  Kind kind = Nothing;
   DosKey key;
   bool operator==(const KeyDown&) const = default;
 };

@@ -16,8 +16,8 @@ MouseState ToDriverUnits(int window_x, int window_y, const View& view, int pictu
   const int x = FloorDiv(window_x - view.x, view.scale);
   const int y = FloorDiv(window_y - view.y, view.scale);
   MouseState m;
-  m.x = 2 * FloorDiv(x * kScreenWidth, picture_width);
-  m.y = FloorDiv(y * kScreenHeight, picture_height);
+  m.x = 2 * FloorDiv(x * ScreenWidth, picture_width);
+  m.y = FloorDiv(y * ScreenHeight, picture_height);
   if (sdl_buttons & SDL_BUTTON_LMASK) m.buttons |= 1;
   if (sdl_buttons & SDL_BUTTON_RMASK) m.buttons |= 2;
   if (sdl_buttons & SDL_BUTTON_MMASK) m.buttons |= 4;

@@ -9,7 +9,7 @@
 namespace ostrovan::pc::window {
 namespace {
 
-constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr Uint32 TextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
 }  // namespace
 
@@ -38,15 +38,15 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string_view title, std::string
   }
   std::unique_ptr<SdlDisplay> d(new SdlDisplay);
   const std::string name(title);
-  SDL_Rect usable{0, 0, kTextPixelWidth, kTextPixelHeight};
+  SDL_Rect usable{0, 0, TextPixelWidth, TextPixelHeight};
   SDL_GetDisplayUsableBounds(0, &usable);
   const Size size = StartWindowSize(usable.w, usable.h);
   d->window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 size.width, size.height, SDL_WINDOW_RESIZABLE);
   if (d->window_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, 0);
   if (d->renderer_) {
-    d->texture_ = SDL_CreateTexture(d->renderer_, kTextureFormat, SDL_TEXTUREACCESS_STREAMING,
-                                    kTextPixelWidth, kTextPixelHeight);
+    d->texture_ = SDL_CreateTexture(d->renderer_, TextureFormat, SDL_TEXTUREACCESS_STREAMING,
+                                    TextPixelWidth, TextPixelHeight);
   }
   if (!d->texture_) {
     error = SDL_GetError();
@@ -54,7 +54,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string_view title, std::string
   }
   SDL_SetTextureScaleMode(d->texture_, SDL_ScaleModeNearest);
 
-  SDL_PixelFormat* format = SDL_AllocFormat(kTextureFormat);
+  SDL_PixelFormat* format = SDL_AllocFormat(TextureFormat);
   const auto palette = DefaultVgaPalette();
   for (int i = 0; i < 256; ++i) {
     d->colours_[i] = SDL_MapRGB(format, palette[i].r, palette[i].g, palette[i].b);

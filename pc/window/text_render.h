@@ -9,14 +9,14 @@
 
 namespace ostrovan::pc::window {
 
-inline constexpr int kTextPixelWidth = 640;
-inline constexpr int kTextPixelHeight = 400;
+inline constexpr int TextPixelWidth = 640;
+inline constexpr int TextPixelHeight = 400;
 
 // Palette indexes of the text: light grey on black.
-inline constexpr std::uint8_t kTextForeground = 7;
-inline constexpr std::uint8_t kTextBackground = 0;
+inline constexpr std::uint8_t TextForeground = 7;
+inline constexpr std::uint8_t TextBackground = 0;
 
-using TextPixels = std::array<std::uint8_t, kTextPixelWidth * kTextPixelHeight>;
+using TextPixels = std::array<std::uint8_t, TextPixelWidth * TextPixelHeight>;
 
 // Draws the screen into 640x400 palette indexes; with `show_cursor` the
 // cursor cell gets an underline, as the VGA text cursor is.

@@ -15,7 +15,7 @@ void FillHueBlock(const Levels& v, Rgb* out) {
     int channel;
     int step;
   };
-  static constexpr Leg kLegs[6] = {
+  static constexpr Leg Legs[6] = {
       {0, +1},  // blue to magenta: red rises
       {2, -1},  // magenta to red: blue falls
       {1, +1},  // red to yellow: green rises
@@ -23,7 +23,7 @@ void FillHueBlock(const Levels& v, Rgb* out) {
       {2, +1},  // green to cyan: blue rises
       {1, -1},  // cyan to blue: green falls
   };
-  for (const Leg& leg : kLegs) {
+  for (const Leg& leg : Legs) {
     for (int k = 0; k < 4; ++k) {
       *out++ = Rgb{v[level[0]], v[level[1]], v[level[2]]};
       level[leg.channel] += leg.step;
@@ -48,17 +48,17 @@ std::array<Rgb, 256> DefaultVgaDac() {
   dac[6].g = 21;
 
   // 16-31: the grey ramp.
-  static constexpr std::uint8_t kGreys[16] = {0,  5,  8,  11, 14, 17, 20, 24,
+  static constexpr std::uint8_t Greys[16] = {0,  5,  8,  11, 14, 17, 20, 24,
                                               28, 32, 36, 40, 45, 50, 56, 63};
-  for (int i = 0; i < 16; ++i) dac[16 + i] = Rgb{kGreys[i], kGreys[i], kGreys[i]};
+  for (int i = 0; i < 16; ++i) dac[16 + i] = Rgb{Greys[i], Greys[i], Greys[i]};
 
   // 32-247: three intensities, each with three saturations of 24 hues.
-  static constexpr Levels kBlocks[9] = {
+  static constexpr Levels Blocks[9] = {
       {0, 16, 31, 47, 63}, {31, 39, 47, 55, 63}, {45, 49, 54, 58, 63},  // high
       {0, 7, 14, 21, 28},  {14, 17, 21, 24, 28}, {20, 22, 24, 26, 28},  // medium
       {0, 4, 8, 12, 16},   {8, 10, 12, 14, 16},  {11, 12, 13, 15, 16},  // low
   };
-  for (int b = 0; b < 9; ++b) FillHueBlock(kBlocks[b], &dac[32 + 24 * b]);
+  for (int b = 0; b < 9; ++b) FillHueBlock(Blocks[b], &dac[32 + 24 * b]);
 
   // 248-255 stay black.
   return dac;

@@ -25,16 +25,16 @@ using window::KeyDown;
 
 // Half a period of the text cursor's blink: about a console cursor's rate,
 // and slow enough that a waiting line prompt costs next to no processor time.
-constexpr Uint32 kBlinkMs = 500;
+constexpr Uint32 BlinkMs = 500;
 // Waits without a blinking cursor sleep until an event comes. A Ctrl-C typed
 // in the terminal the program was started from (SIGINT) brings an event of
 // its own (WakeForBreak), so it ends the wait at once and is then honoured
 // as Ctrl-Break.
-constexpr int kForever = -1;
+constexpr int Forever = -1;
 // Keys and mouse steps the program has not read yet are kept up to these
 // numbers; beyond them the oldest go, as a full buffer would lose them.
-constexpr std::size_t kMaxKeys = 256;
-constexpr std::size_t kMaxMouseSteps = 4096;
+constexpr std::size_t MaxKeys = 256;
+constexpr std::size_t MaxMouseSteps = 4096;
 
 bool Same(const MouseState& a, const MouseState& b) {
   return a.x == b.x && a.y == b.y && a.buttons == b.buttons;
@@ -55,7 +55,7 @@ class WindowMachine final : public Machine {
     if (display_->PointerPosition(x, y)) {
       mouse_ = ToDriverUnits(x, y, 0);
     } else {
-      mouse_ = MouseState{kScreenWidth, kScreenHeight / 2};  // the driver's start: mid-screen
+      mouse_ = MouseState{ScreenWidth, ScreenHeight / 2};  // the driver's start: mid-screen
     }
     last_read_ = mouse_;
     SetBreakWaker(WakeForBreak);
@@ -169,7 +169,7 @@ class WindowMachine final : public Machine {
   void WaitForInput() override {
     CheckBreak();
     Pump();
-    while (!KeyWaiting() && !close_waiting_ && !MouseChanged()) PresentAndWait(kForever);
+    while (!KeyWaiting() && !close_waiting_ && !MouseChanged()) PresentAndWait(Forever);
   }
 
  private:
@@ -182,14 +182,14 @@ class WindowMachine final : public Machine {
     Pump();
     while (keys_.empty()) {
       if (!blinking) {
-        PresentAndWait(kForever);
+        PresentAndWait(Forever);
         continue;
       }
       if (close_waiting_) return std::nullopt;
       const Uint32 now = SDL_GetTicks();
       if (static_cast<Sint32>(now - blink_due_) >= 0) {
         cursor_on_ = !cursor_on_;
-        blink_due_ = now + kBlinkMs;
+        blink_due_ = now + BlinkMs;
       }
       PresentAndWait(static_cast<int>(blink_due_ - now));
     }
@@ -200,7 +200,7 @@ class WindowMachine final : public Machine {
 
   void RestartBlink() {
     cursor_on_ = true;
-    blink_due_ = SDL_GetTicks() + kBlinkMs;
+    blink_due_ = SDL_GetTicks() + BlinkMs;
   }
 
   // Takes every event SDL has, without waiting.
@@ -221,8 +221,8 @@ class WindowMachine final : public Machine {
     CheckBreak();
   }
 
-  int PictureWidth() const { return graphics_ ? kScreenWidth : window::kTextPixelWidth; }
-  int PictureHeight() const { return graphics_ ? kScreenHeight : window::kTextPixelHeight; }
+  int PictureWidth() const { return graphics_ ? ScreenWidth : window::TextPixelWidth; }
+  int PictureHeight() const { return graphics_ ? ScreenHeight : window::TextPixelHeight; }
 
   MouseState ToDriverUnits(int x, int y, Uint32 sdl_buttons) const {
     return window::ToDriverUnits(x, y, display_->ViewOf(PictureWidth(), PictureHeight()),
@@ -231,10 +231,10 @@ class WindowMachine final : public Machine {
 
   void Present() {
     if (graphics_) {
-      display_->Present(frame_.data(), kScreenWidth, kScreenHeight, pointer_level_ == 0);
+      display_->Present(frame_.data(), ScreenWidth, ScreenHeight, pointer_level_ == 0);
     } else {
       window::RenderTextScreen(text_, text_pixels_, reading_line_ && cursor_on_);
-      display_->Present(text_pixels_.data(), window::kTextPixelWidth, window::kTextPixelHeight,
+      display_->Present(text_pixels_.data(), window::TextPixelWidth, window::TextPixelHeight,
                         pointer_level_ == 0);
     }
   }
@@ -278,7 +278,7 @@ class WindowMachine final : public Machine {
   void OnKeyDown(const SDL_Keysym& keysym) {
     swallow_text_ = 0;
     const KeyDown down = window::MapKeyDown(keysym.scancode, keysym.sym, keysym.mod);
-    if (down.kind == KeyDown::kBreak) {
+    if (down.kind == KeyDown::Break) {
       Break();
       return;
     }
@@ -286,14 +286,14 @@ class WindowMachine final : public Machine {
     // thinks Num Lock is on; the key-down event has already said what the
     // key is, so that text is not a second key.
     if (keysym.scancode >= SDL_SCANCODE_KP_1 && keysym.scancode <= SDL_SCANCODE_KP_PERIOD) {
-      static constexpr char kKeypadText[] = "1234567890.";
-      swallow_text_ = static_cast<std::uint8_t>(kKeypadText[keysym.scancode - SDL_SCANCODE_KP_1]);
+      static constexpr char KeypadText[] = "1234567890.";
+      swallow_text_ = static_cast<std::uint8_t>(KeypadText[keysym.scancode - SDL_SCANCODE_KP_1]);
     }
-    if (down.kind == KeyDown::kKey) PushKey(down.key);
+    if (down.kind == KeyDown::Key) PushKey(down.key);
   }
 
   void PushKey(DosKey key) {
-    if (keys_.size() == kMaxKeys) keys_.pop_front();
+    if (keys_.size() == MaxKeys) keys_.pop_front();
     keys_.push_back(key);
   }
 
@@ -313,7 +313,7 @@ class WindowMachine final : public Machine {
     const MouseState now = ToDriverUnits(x, y, sdl_buttons_);
     if (Same(now, mouse_)) return;
     if (graphics_ && (now.buttons != 0 || now.buttons != mouse_.buttons)) {
-      if (mouse_steps_.size() == kMaxMouseSteps) mouse_steps_.pop_front();
+      if (mouse_steps_.size() == MaxMouseSteps) mouse_steps_.pop_front();
       mouse_steps_.push_back(now);
     }
     mouse_ = now;

@@ -33,8 +33,8 @@ std::string Pattern(std::size_t n) {
 
 TEST(ByteFile, CopyAcrossBufferBoundaries) {
   TempDir dir;
-  for (std::size_t size : {std::size_t(0), std::size_t(1), ByteFile::kBufferSize - 1,
-                           ByteFile::kBufferSize, 3 * ByteFile::kBufferSize + 17}) {
+  for (std::size_t size : {std::size_t(0), std::size_t(1), ByteFile::BufferSize - 1,
+                           ByteFile::BufferSize, 3 * ByteFile::BufferSize + 17}) {
     std::string data = Pattern(size);
     WriteFile(dir / "in", data);
     ByteFile in, out;
@@ -50,7 +50,7 @@ TEST(ByteFile, CopyAcrossBufferBoundaries) {
 
 TEST(ByteFile, ReadPastEndStopsWith100AndKeepsWhatWasCopied) {
   TempDir dir;
-  std::string data = Pattern(ByteFile::kBufferSize + 5);
+  std::string data = Pattern(ByteFile::BufferSize + 5);
   WriteFile(dir / "in", data);
   ByteFile in, out;
   int status = StopStatus([&] {
@@ -58,7 +58,7 @@ TEST(ByteFile, ReadPastEndStopsWith100AndKeepsWhatWasCopied) {
     out.Create((dir / "out").string());
     CopyBytes(in, out, std::int64_t(data.size()) + 1);
   });
-  EXPECT_EQ(status, kReadPastEnd);
+  EXPECT_EQ(status, ReadPastEnd);
   EXPECT_EQ(ReadFile(dir / "out"), data);
 }
 
@@ -70,7 +70,7 @@ TEST(ByteFile, SkipPastEndStopsWith100) {
               in.OpenRead((dir / "in").string());
               in.Skip(6);
             }),
-            kReadPastEnd);
+            ReadPastEnd);
   EXPECT_EQ(StopStatus([&] {
               in.OpenRead((dir / "in").string());
               in.Skip(5);
@@ -88,10 +88,10 @@ TEST(ByteFile, OpenFailuresStopWithTheirNumbers) {
     int status;
     bool write;
   } cases[] = {
-      {dir / "missing", kFileNotFound, false},
-      {dir / "no" / "file", kPathNotFound, false},
-      {dir / "ro", kAccessDenied, true},
-      {dir.path(), kAccessDenied, false},
+      {dir / "missing", FileNotFound, false},
+      {dir / "no" / "file", PathNotFound, false},
+      {dir / "ro", AccessDenied, true},
+      {dir.path(), AccessDenied, false},
   };
   for (const auto& c : cases) {
     ByteFile f;
@@ -111,12 +111,12 @@ TEST(ByteFile, WriteToFullDiskStopsWith101) {
               f.WriteByte(1);
               f.Close();
             }),
-            kDiskWriteError);
+            DiskWriteError);
 }
 
 TEST(ByteFile, RuntimeErrorLineGoesToStandardError) {
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(StopStatus([] { RuntimeErrorStop(kReadPastEnd, "LEVEL1.9XZ"); }), kReadPastEnd);
+  EXPECT_EQ(StopStatus([] { RuntimeErrorStop(ReadPastEnd, "LEVEL1.9XZ"); }), ReadPastEnd);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "Runtime error 100: read past end of file LEVEL1.9XZ\n");
 }

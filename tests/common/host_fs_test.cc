@@ -29,11 +29,11 @@ TEST_F(HostFs, ResolvesIgnoringCaseAndBothSeparators) {
       {"Levels/title.9xz", "Levels/title.9xz", 0},
       {"LEVELS\\TITLE.9XZ", "Levels/title.9xz", 0},
       {"levels//Title.9Xz", "Levels/title.9xz", 0},
-      {"LEVELS\\MISSING", "Levels/MISSING", kFileNotFound},
-      {"NOWHERE\\TITLE.9XZ", "NOWHERE", kPathNotFound},
-      {"LEVELS\\TITLE.9XZ\\X", "Levels/title.9xz", kPathNotFound},
+      {"LEVELS\\MISSING", "Levels/MISSING", FileNotFound},
+      {"NOWHERE\\TITLE.9XZ", "NOWHERE", PathNotFound},
+      {"LEVELS\\TITLE.9XZ\\X", "Levels/title.9xz", PathNotFound},
       // A name that ends in a separator names a directory.
-      {"LEVELS\\TITLE.9XZ\\", "Levels/title.9xz", kPathNotFound},
+      {"LEVELS\\TITLE.9XZ\\", "Levels/title.9xz", PathNotFound},
       {"levels/", "Levels", 0},
   };
   for (const auto& c : cases) {
@@ -59,8 +59,8 @@ TEST_F(HostFs, CreatingAnExistingNameIgnoringCaseWritesThatFile) {
   Resolved fresh = Resolve("New.TXT", /*for_create=*/true);
   EXPECT_EQ(fresh.error, 0);
   EXPECT_EQ(fresh.path, "New.TXT");
-  EXPECT_EQ(Resolve("New.TXT/", /*for_create=*/true).error, kPathNotFound);
-  EXPECT_EQ(Resolve("filelist.$$$\\", /*for_create=*/true).error, kPathNotFound);
+  EXPECT_EQ(Resolve("New.TXT/", /*for_create=*/true).error, PathNotFound);
+  EXPECT_EQ(Resolve("filelist.$$$\\", /*for_create=*/true).error, PathNotFound);
 }
 
 TEST_F(HostFs, OpenFailuresGiveDosErrorNumbers) {
@@ -72,16 +72,16 @@ TEST_F(HostFs, OpenFailuresGiveDosErrorNumbers) {
     OpenMode mode;
     int error;
   } cases[] = {
-      {"missing.dat", OpenMode::kRead, kFileNotFound},
-      {"nodir/x.dat", OpenMode::kRead, kPathNotFound},
-      {"nodir/x.dat", OpenMode::kCreate, kPathNotFound},
-      {"", OpenMode::kRead, kFileNotFound},
+      {"missing.dat", OpenMode::Read, FileNotFound},
+      {"nodir/x.dat", OpenMode::Read, PathNotFound},
+      {"nodir/x.dat", OpenMode::Create, PathNotFound},
+      {"", OpenMode::Read, FileNotFound},
       // The read-only attribute holds for root too.
-      {"ro.dat", OpenMode::kReadWrite, kAccessDenied},
-      {"RO.DAT", OpenMode::kCreate, kAccessDenied},
-      {"ro.dat", OpenMode::kRead, kNoError},
-      {"dir", OpenMode::kRead, kAccessDenied},
-      {"DIR", OpenMode::kCreate, kAccessDenied},
+      {"ro.dat", OpenMode::ReadWrite, AccessDenied},
+      {"RO.DAT", OpenMode::Create, AccessDenied},
+      {"ro.dat", OpenMode::Read, NoError},
+      {"dir", OpenMode::Read, AccessDenied},
+      {"DIR", OpenMode::Create, AccessDenied},
   };
   for (const auto& c : cases) {
     Opened o = Open(c.name, c.mode);
@@ -92,9 +92,9 @@ TEST_F(HostFs, OpenFailuresGiveDosErrorNumbers) {
 }
 
 TEST_F(HostFs, FullDiskIsError101) {
-  Opened o = Open("/dev/full", OpenMode::kCreate);
+  Opened o = Open("/dev/full", OpenMode::Create);
   ASSERT_EQ(o.error, 0);
-  EXPECT_EQ(Write(o.fd, "abc", 3), kDiskWriteError);
+  EXPECT_EQ(Write(o.fd, "abc", 3), DiskWriteError);
   Close(o.fd);
 }
 
@@ -106,13 +106,13 @@ TEST_F(HostFs, ACopyOntoADiskThatFillsUpKeepsWhatFitted) {
   const std::string data = testing::Bytes(7, 300 * 1024);
   WriteFile("disk/big", data);  // on the same disk, which alone copies inside itself
   disk.FillLeaving(160 * 1024);
-  Opened in = Open("disk/big", OpenMode::kRead), out = Open("disk/COPY", OpenMode::kCreate);
+  Opened in = Open("disk/big", OpenMode::Read), out = Open("disk/COPY", OpenMode::Create);
   ASSERT_EQ(in.error, 0);
   ASSERT_EQ(out.error, 0);
   std::uint64_t total = 0, copied = 0;
   int error = 0;
   while ((error = CopyRange(in.fd, out.fd, data.size(), copied)) == 0 && copied > 0) total += copied;
-  EXPECT_EQ(error, kDiskWriteError);
+  EXPECT_EQ(error, DiskWriteError);
   EXPECT_EQ(total, 160u * 1024);
   Close(in.fd);
   Close(out.fd);
@@ -124,11 +124,11 @@ TEST_F(HostFs, DeleteLeavesReadOnlyFilesAndDirectories) {
   WriteFile("ro.$$$", "");
   testing::MakeReadOnly("ro.$$$");
   fs::create_directory("d.$$$");
-  EXPECT_EQ(Delete("A.$$$"), kNoError);
+  EXPECT_EQ(Delete("A.$$$"), NoError);
   EXPECT_FALSE(testing::Exists("a.$$$"));
-  EXPECT_EQ(Delete("ro.$$$"), kAccessDenied);
-  EXPECT_EQ(Delete("d.$$$"), kAccessDenied);
-  EXPECT_EQ(Delete("gone.$$$"), kFileNotFound);
+  EXPECT_EQ(Delete("ro.$$$"), AccessDenied);
+  EXPECT_EQ(Delete("d.$$$"), AccessDenied);
+  EXPECT_EQ(Delete("gone.$$$"), FileNotFound);
   EXPECT_TRUE(testing::Exists("ro.$$$"));
   EXPECT_TRUE(fs::is_directory("d.$$$"));
 }
@@ -150,8 +150,8 @@ TEST_F(HostFs, MatchFilesTakesRegularFilesIgnoringCase) {
   EXPECT_EQ(m.error, 0);
   EXPECT_EQ(m.paths, (std::vector<std::string>{"FILE0.$$$", "file1.$$$"}));
   EXPECT_EQ(MatchFiles("", "demo.asm").paths, std::vector<std::string>{"Demo.ASM"});
-  EXPECT_EQ(MatchFiles("", "*.none").error, kFileNotFound);
-  EXPECT_EQ(MatchFiles("nodir", "*").error, kPathNotFound);
+  EXPECT_EQ(MatchFiles("", "*.none").error, FileNotFound);
+  EXPECT_EQ(MatchFiles("nodir", "*").error, PathNotFound);
 }
 
 TEST(WildcardMatch, Table) {

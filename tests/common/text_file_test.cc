@@ -40,7 +40,7 @@ TEST(TextReader, LongLinesAreCutAndTheRestSkipped) {
   std::string long_line(150, 'x');
   EXPECT_EQ(ReadAll(long_line + "\r\nnext\r\n"), (Lines{std::string(100, 'x'), "next"}));
   // A line longer than the reader's buffer keeps its head too.
-  std::string huge(ByteFile::kBufferSize + 10, 'y');
+  std::string huge(ByteFile::BufferSize + 10, 'y');
   EXPECT_EQ(ReadAll(huge + "\nz"), (Lines{std::string(100, 'y'), "z"}));
 }
 

@@ -26,7 +26,7 @@ testing::Outcome Convert(VirtualDisk& disk, std::string_view name) {
 TEST(ConvertLevel, ReadsTheInputFoundIgnoringCaseAndWritesTheLevel) {
   VirtualDisk disk;
   const std::string level = testing::Bytes(3, LevelLength);
-  disk.AddFile("Levels/title.9xz", "header" + kMarker + level + "rest");
+  disk.AddFile("Levels/title.9xz", "header" + Marker + level + "rest");
   testing::Outcome o = Convert(disk, "LEVELS\\TITLE.9XZ");
   EXPECT_EQ(o.status, 0) << o.err;
   EXPECT_EQ(disk.File("LEVELS\\TITLE.LVL"), std::string(2, '\0') + level);
@@ -39,7 +39,7 @@ TEST(ConvertLevel, ReadsTheInputFoundIgnoringCaseAndWritesTheLevel) {
 // stays as it was; nothing half-written is left; the console shows no step
 // after the failure.
 TEST(ConvertLevel, AFailingOutputStopsWithItsErrorAndLeavesTheOldLvl) {
-  const std::string reading = kBanner + "Reading :L.9XZ\n";
+  const std::string reading = Banner + "Reading :L.9XZ\n";
   const std::string started = reading + "Starting extracting the level...\n";
   struct Case {
     const char* what;
@@ -53,7 +53,7 @@ TEST(ConvertLevel, AFailingOutputStopsWithItsErrorAndLeavesTheOldLvl) {
       {"a file-size limit", [](VirtualDisk& d) { d.SetFileSizeLimit(1000); }, 101, started},
       {"creation refused", [](VirtualDisk& d) { d.RefuseCreate("L.LVL", 5); }, 5, reading},
   };
-  const std::string input = kMarker + testing::Bytes(7, LevelLength);
+  const std::string input = Marker + testing::Bytes(7, LevelLength);
   const std::string old = "an earlier level";
   for (const Case& c : cases) {
     for (bool had_old : {false, true}) {

@@ -5,10 +5,10 @@
 
 namespace ostrovan::level {
 
-inline const std::string kBanner =
+inline const std::string Banner =
     "Convert a 92P/9XZ/89Z level-file to LVL File for Ostrovan\n"
     "Version 1.00 by Korvanek\n"
     "\n";
-inline const std::string kMarker(10, '\x98');
+inline const std::string Marker(10, '\x98');
 
 }  // namespace ostrovan::level

@@ -53,7 +53,7 @@ class Zambril : public ::testing::Test {
 TEST_F(Zambril, WithoutParameterPrintsUsage) {
   RunResult r = Convert({});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, kBanner + "Use ZAMBRIL FileName.9xz\n");
+  EXPECT_EQ(r.out, Banner + "Use ZAMBRIL FileName.9xz\n");
   EXPECT_TRUE(fs::is_empty(dir_.path()));
 }
 
@@ -65,18 +65,18 @@ TEST_F(Zambril, ConvertsTheLevelAfterTheFirstMarker) {
   };
   std::string level = Filler(8194, 1);
   Case cases[] = {
-      {"marker at the start", kMarker + level + "tail", level},
-      {"run of twelve", Filler(50) + kMarker + "\x98\x98" + level.substr(0, 8192),
+      {"marker at the start", Marker + level + "tail", level},
+      {"run of twelve", Filler(50) + Marker + "\x98\x98" + level.substr(0, 8192),
        "\x98\x98" + level.substr(0, 8192)},
-      {"nine, other, ten", std::string(9, '\x98') + "x" + kMarker + level, level},
-      {"ends exactly after the level", Filler(86) + kMarker + level, level},
-      {"later markers are data", kMarker + kMarker + level.substr(10), kMarker + level.substr(10)},
+      {"nine, other, ten", std::string(9, '\x98') + "x" + Marker + level, level},
+      {"ends exactly after the level", Filler(86) + Marker + level, level},
+      {"later markers are data", Marker + Marker + level.substr(10), Marker + level.substr(10)},
   };
   for (const auto& c : cases) {
     WriteFile(dir_ / "LEVEL1.9XZ", c.file);
     RunResult r = Convert({"LEVEL1.9XZ", "ignored"});
     EXPECT_EQ(r.status, 0) << c.what;
-    EXPECT_EQ(r.out, kBanner + "Reading :LEVEL1.9XZ\nStarting extracting the level...\n"
+    EXPECT_EQ(r.out, Banner + "Reading :LEVEL1.9XZ\nStarting extracting the level...\n"
                                "LVL-File generated !\n")
         << c.what;
     EXPECT_EQ(r.err, "") << c.what;
@@ -110,7 +110,7 @@ TEST_F(Zambril, NoMarkerAbortsWithStatus1AndCreatesNothing) {
     c.make();
     RunResult r = Convert({"LEVEL1.9XZ"});
     EXPECT_EQ(r.status, 1) << c.what;
-    EXPECT_EQ(r.out, kBanner +
+    EXPECT_EQ(r.out, Banner +
                          "Reading :LEVEL1.9XZ\n"
                          "I can't find the 10 bytes = 152 in LEVEL1.9XZ\n"
                          "Aborted\n")
@@ -137,10 +137,10 @@ TEST_F(Zambril, ShortLevelStopsWithError100AndLeavesTheOldLvl) {
       SCOPED_TRACE(std::to_string(after_marker) + (had_old ? " over an old .LVL" : ""));
       fs::remove(dir_ / "L.LVL");
       if (had_old) WriteFile(dir_ / "L.LVL", old);
-      WriteFile(dir_ / "L.89Z", Filler(20) + kMarker + Filler(after_marker, 3));
+      WriteFile(dir_ / "L.89Z", Filler(20) + Marker + Filler(after_marker, 3));
       RunResult r = Convert({"L.89Z"});
       EXPECT_EQ(r.status, 100);
-      EXPECT_EQ(r.out, kBanner + "Reading :L.89Z\nStarting extracting the level...\n");
+      EXPECT_EQ(r.out, Banner + "Reading :L.89Z\nStarting extracting the level...\n");
       EXPECT_EQ(r.err, "Runtime error 100: read past end of file L.89Z\n");
       if (had_old) {
         EXPECT_EQ(ReadFile(dir_ / "L.LVL"), old);
@@ -157,7 +157,7 @@ TEST_F(Zambril, ReplacesAnEarlierLvlWhole) {
   fs::permissions(dir_ / "L.LVL", fs::perms::owner_read | fs::perms::owner_write |
                                       fs::perms::group_read);
   std::string level = Filler(8194, 8);
-  WriteFile(dir_ / "L.9XZ", kMarker + level);
+  WriteFile(dir_ / "L.9XZ", Marker + level);
   RunResult r = Convert({"L.9XZ"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(ReadFile(dir_ / "L.LVL"), Lvl(level));
@@ -190,7 +190,7 @@ TEST_F(Zambril, OutputNameIsFormedFromTheInputName) {
   };
   std::string level = Filler(8194, 5);
   for (const auto& c : cases) {
-    WriteFile(dir_ / c.on_disk, kMarker + level);
+    WriteFile(dir_ / c.on_disk, Marker + level);
     RunResult r = Convert({c.input}, dir_ / c.cwd);
     EXPECT_EQ(r.status, 0) << c.input << r.err;
     EXPECT_EQ(ReadFile(dir_ / c.output), Lvl(level)) << c.input;
@@ -200,7 +200,7 @@ TEST_F(Zambril, OutputNameIsFormedFromTheInputName) {
 
 TEST_F(Zambril, InputThatCannotBeOpenedForWritingStopsBeforeTheOutput) {
   fs::create_directories(dir_ / "dir.9xz");
-  WriteFile(dir_ / "RO.9XZ", kMarker + Filler(8194));
+  WriteFile(dir_ / "RO.9XZ", Marker + Filler(8194));
   testing::MakeReadOnly(dir_ / "RO.9XZ");
   struct Case {
     const char* input;
@@ -215,15 +215,15 @@ TEST_F(Zambril, InputThatCannotBeOpenedForWritingStopsBeforeTheOutput) {
   for (const auto& c : cases) {
     RunResult r = Convert({c.input});
     EXPECT_EQ(r.status, c.status) << c.input;
-    EXPECT_EQ(r.out, kBanner + "Reading :" + c.input + "\n");
+    EXPECT_EQ(r.out, Banner + "Reading :" + c.input + "\n");
     EXPECT_EQ(r.err.rfind("Runtime error " + std::to_string(c.status) + ":", 0), 0u) << r.err;
     EXPECT_FALSE(testing::Exists(dir_ / c.output)) << c.input;
   }
-  EXPECT_EQ(ReadFile(dir_ / "RO.9XZ"), kMarker + Filler(8194));
+  EXPECT_EQ(ReadFile(dir_ / "RO.9XZ"), Marker + Filler(8194));
 }
 
 TEST_F(Zambril, OutputThatIsTheInputItselfIsRefusedAndTheInputKept) {
-  std::string data = kMarker + Filler(8194, 7);
+  std::string data = Marker + Filler(8194, 7);
   WriteFile(dir_ / "x.lvl", data);
   WriteFile(dir_ / "REAL.LVL", data);
   fs::create_symlink("REAL.LVL", dir_ / "REAL.9XZ");
@@ -231,7 +231,7 @@ TEST_F(Zambril, OutputThatIsTheInputItselfIsRefusedAndTheInputKept) {
     RunResult r = Convert({input});
     EXPECT_EQ(r.status, 1) << input;
     std::string output = std::string(input).substr(0, std::string(input).find('.')) + ".LVL";
-    EXPECT_EQ(r.out, kBanner + "Reading :" + input + "\nThe LVL-File " + output +
+    EXPECT_EQ(r.out, Banner + "Reading :" + input + "\nThe LVL-File " + output +
                          " would be the input itself\nAborted\n");
   }
   EXPECT_EQ(ReadFile(dir_ / "x.lvl"), data);
@@ -239,7 +239,7 @@ TEST_F(Zambril, OutputThatIsTheInputItselfIsRefusedAndTheInputKept) {
 }
 
 TEST_F(Zambril, AReadOnlyOutputStopsWithError5) {
-  std::string data = kMarker + Filler(8194);
+  std::string data = Marker + Filler(8194);
   WriteFile(dir_ / "RO.9XZ", data);
   WriteFile(dir_ / "RO.LVL", "keep");
   testing::MakeReadOnly(dir_ / "RO.LVL");
@@ -252,11 +252,11 @@ TEST_F(Zambril, AReadOnlyOutputStopsWithError5) {
 // console lines before it are all there, and the old .LVL stays as it was.
 TEST_F(Zambril, AFileSizeLimitIsAFullDisk) {
   const std::string old = Lvl(Filler(8194, 12));
-  WriteFile(dir_ / "L.9XZ", kMarker + Filler(8194, 11));
+  WriteFile(dir_ / "L.9XZ", Marker + Filler(8194, 11));
   WriteFile(dir_ / "L.LVL", old);
   RunResult r = Convert({"L.9XZ"}, {}, 4096);
   EXPECT_EQ(r.status, 101);
-  EXPECT_EQ(r.out, kBanner + "Reading :L.9XZ\nStarting extracting the level...\n");
+  EXPECT_EQ(r.out, Banner + "Reading :L.9XZ\nStarting extracting the level...\n");
   EXPECT_EQ(r.err, "Runtime error 101: disk write error L.LVL\n");
   EXPECT_EQ(ReadFile(dir_ / "L.LVL"), old);
   EXPECT_EQ(Files(), "L.9XZ L.LVL");
@@ -264,7 +264,7 @@ TEST_F(Zambril, AFileSizeLimitIsAFullDisk) {
 
 TEST_F(Zambril, TheExtensionIsNotLookedAt) {
   std::string level = Filler(8194, 9);
-  WriteFile(dir_ / "notes.txt", "any header at all" + kMarker + level);
+  WriteFile(dir_ / "notes.txt", "any header at all" + Marker + level);
   RunResult r = Convert({"notes.txt"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(ReadFile(dir_ / "notes.LVL"), Lvl(level));

@@ -50,17 +50,17 @@ TEST(Script, StepsCarryTheirLineNumbers) {
   EXPECT_EQ(s.steps[1].keys, "\r");
   EXPECT_EQ(s.steps[2].keys, "\r");
   EXPECT_EQ(s.steps[3].keys, std::string({'\0', 77}));
-  EXPECT_EQ(s.steps[4].kind, ScriptStep::kMouse);
+  EXPECT_EQ(s.steps[4].kind, ScriptStep::Mouse);
   EXPECT_EQ(s.steps[4].mouse_x, 10);
   EXPECT_EQ(s.steps[4].mouse_y, 20);
   EXPECT_EQ(s.steps[4].mouse_buttons, 3);
   EXPECT_EQ(s.steps[4].line, 8);
-  EXPECT_EQ(s.steps[5].kind, ScriptStep::kShot);
+  EXPECT_EQ(s.steps[5].kind, ScriptStep::Shot);
   EXPECT_EQ(s.steps[5].file, "out.pgm");
   EXPECT_EQ(s.steps[6].keys, " two blanks\r");
-  EXPECT_EQ(s.steps[7].kind, ScriptStep::kTitle);
+  EXPECT_EQ(s.steps[7].kind, ScriptStep::Title);
   EXPECT_EQ(s.steps[7].file, "t.txt");
-  EXPECT_EQ(s.steps[8].kind, ScriptStep::kClose);
+  EXPECT_EQ(s.steps[8].kind, ScriptStep::Close);
 }
 
 TEST(Script, MalformedLineIsFoundByNumber) {

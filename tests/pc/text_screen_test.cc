@@ -9,7 +9,7 @@
 namespace ostrovan::pc {
 namespace {
 
-constexpr int kRows = TextScreen::kRows;
+constexpr int Rows = TextScreen::Rows;
 
 TEST(TextScreen, LinesWrapAndScroll) {
   TextScreen t;
@@ -52,11 +52,11 @@ TEST(TextScreen, WritesLinesAndWrapsAndScrolls) {
 
   // Past the last line everything moves up one line.
   TextScreen t;
-  for (int i = 0; i < kRows; ++i) t.Write("line " + std::to_string(i) + "\n");
+  for (int i = 0; i < Rows; ++i) t.Write("line " + std::to_string(i) + "\n");
   EXPECT_EQ(t.Line(0), "line 1");
-  EXPECT_EQ(t.Line(kRows - 2), "line 24");
-  EXPECT_EQ(t.Line(kRows - 1), "");
-  EXPECT_EQ(t.CursorRow(), kRows - 1);
+  EXPECT_EQ(t.Line(Rows - 2), "line 24");
+  EXPECT_EQ(t.Line(Rows - 1), "");
+  EXPECT_EQ(t.CursorRow(), Rows - 1);
 
   t.Clear();
   EXPECT_EQ(t.Line(0), "");

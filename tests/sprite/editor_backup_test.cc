@@ -9,7 +9,7 @@
 namespace ostrovan::sprite {
 namespace {
 
-const std::string kOld = GraphFileOf({{{0, 0}}});
+const std::string Old = GraphFileOf({{{0, 0}}});
 
 TEST(EditorBackup, FirstSaveKeepsTheOldBytesAndLaterSavesKeepTheBackup) {
   // Not a graph file at all: a world script opened by mistake.
@@ -19,8 +19,8 @@ TEST(EditorBackup, FirstSaveKeepsTheOldBytesAndLaterSavesKeepTheBackup) {
     std::string old;
     std::vector<std::string> keys;
   } cases[] = {
-      {"S, then S again", kOld, {"key Right", "key Space", "key S", "key Right", "key Space", "key S", "key Esc", "key N"}},
-      {"Y at the prompt", kOld, {"key Right", "key Space", "key Esc", "key Y"}},
+      {"S, then S again", Old, {"key Right", "key Space", "key S", "key Right", "key Space", "key S", "key Esc", "key N"}},
+      {"Y at the prompt", Old, {"key Right", "key Space", "key Esc", "key Y"}},
       {"a world script saved as graphs", world, {"key Space", "key S", "key W", "key S", "key Esc", "key N"}},
   };
   for (auto& tc : cases) {
@@ -58,7 +58,7 @@ TEST(EditorBackup, NoBackupOfADevice) {
 // and the file is not touched. The next save tries the backup again.
 TEST(EditorBackup, BackupThatCannotBeWrittenStopsTheSave) {
   EditorRun run;
-  run.Put("g.d32", kOld);
+  run.Put("g.d32", Old);
   run.Put("g.d32.bak", "read-only backup");
   ostrovan::testing::MakeReadOnly(run.dir / "g.d32.bak");
   auto result = run.Run({"line", "key Right", "key Space", "key S", "line", "key S", "line", "key Esc", "key N"});
@@ -67,7 +67,7 @@ TEST(EditorBackup, BackupThatCannotBeWrittenStopsTheSave) {
   std::size_t first = result.out.find(report);
   ASSERT_NE(first, std::string::npos) << result.out;
   EXPECT_NE(result.out.find(report, first + 1), std::string::npos) << result.out;
-  EXPECT_EQ(run.File("g.d32"), kOld);
+  EXPECT_EQ(run.File("g.d32"), Old);
   EXPECT_EQ(run.File("g.d32.bak"), "read-only backup");
 }
 

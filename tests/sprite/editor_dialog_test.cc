@@ -11,7 +11,7 @@ namespace ostrovan::sprite {
 namespace {
 
 constexpr int N = GraphSize;
-const std::string kPrompt = "Save ? (Yes / No / Cancel)\n";
+const std::string Prompt = "Save ? (Yes / No / Cancel)\n";
 
 TEST(EditorDialog, NameFromTheCommandLineIsNotAskedFor) {
   EditorRun run;
@@ -19,7 +19,7 @@ TEST(EditorDialog, NameFromTheCommandLineIsNotAskedFor) {
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out,
             "Quillet :\nEnter File Name: \nYou typed: new.d32\nFile not found\nNew file:new.d32\n"
-            "Press ENTER to start\nwhatever is typed\n" + kPrompt);
+            "Press ENTER to start\nwhatever is typed\n" + Prompt);
   EXPECT_EQ(result.err, "");
   EXPECT_FALSE(run.Has("new.d32"));
 }
@@ -35,7 +35,7 @@ TEST(EditorDialog, NameTypedAtThePrompt) {
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out,
               "Quillet :\nEnter File Name: graph.d32\n\nYou typed: graph.d32\nFile exists\n"
-              "Press ENTER to start\n\n" + kPrompt);
+              "Press ENTER to start\n\n" + Prompt);
   }
 }
 
@@ -112,7 +112,7 @@ TEST(EditorDialog, DirectoryInPlaceOfTheGraphFile) {
   EXPECT_EQ(result.err, "");
   const std::string report = "Runtime error 5: file access denied g.d32\nPress ENTER to continue\n";
   EXPECT_EQ(result.out, "Quillet :\nEnter File Name: \nYou typed: g.d32\nFile not found\nNew file:g.d32\n"
-                        "Press ENTER to start\n\n" + kPrompt + report + "\n" + kPrompt + kPrompt);
+                        "Press ENTER to start\n\n" + Prompt + report + "\n" + Prompt + Prompt);
   Shot kept(run.File("kept.pgm"));
   ASSERT_TRUE(kept.Valid());
   EXPECT_EQ(kept(200, 0), 75);  // graph 0's cell (0,0), set before the failed save
@@ -159,7 +159,7 @@ TEST(EditorDialog, YesSavesAndEndsWithThePrompt) {
   auto result = run.Run({"line", "key Space", "key Esc", "key x", "key Enter", "key F1", "key y"});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(run.File("g.d32"), GraphFileOf({{{0, 0}}}));
-  EXPECT_TRUE(result.out.ends_with("\n\n" + kPrompt)) << result.out;
+  EXPECT_TRUE(result.out.ends_with("\n\n" + Prompt)) << result.out;
 }
 
 TEST(EditorDialog, NoLeavesTheFileAsItWas) {
@@ -196,11 +196,11 @@ TEST(EditorDialog, CancelResumesAtGraphZeroWithEveryEditKept) {
   // the cursor stayed at (1,0) for the Space in graph 1
   EXPECT_EQ(run.File("g.d32"), GraphFileOf({{{0, 0}, {7, 7}}, {{1, 0}, {6, 6}}, {{0, 0}, {7, 7}}}));
   std::string out = result.out;
-  std::size_t first = out.find(kPrompt);
+  std::size_t first = out.find(Prompt);
   ASSERT_NE(first, std::string::npos);
-  std::size_t second = out.find(kPrompt, first + 1);
+  std::size_t second = out.find(Prompt, first + 1);
   ASSERT_NE(second, std::string::npos);
-  EXPECT_NE(out.find(kPrompt, second + 1), std::string::npos);
+  EXPECT_NE(out.find(Prompt, second + 1), std::string::npos);
 }
 
 struct FailCase {
@@ -235,10 +235,10 @@ TEST(EditorDialog, FailedSaveReportsAndKeepsEveryEdit) {
     std::size_t first = result.out.find(report);
     ASSERT_NE(first, std::string::npos) << result.out;
     EXPECT_NE(result.out.find(report, first + 1), std::string::npos);
-    EXPECT_TRUE(result.out.ends_with("\n" + kPrompt)) << result.out;
+    EXPECT_TRUE(result.out.ends_with("\n" + Prompt)) << result.out;
     EXPECT_EQ(run.File("error.txt").substr(0, report.size()), report);
     EXPECT_EQ(run.File("again.txt").substr(0, report.size()), report);
-    EXPECT_EQ(run.File("prompt.txt").substr(0, kPrompt.size()), kPrompt);
+    EXPECT_EQ(run.File("prompt.txt").substr(0, Prompt.size()), Prompt);
     Shot back(run.File("back.pgm"));
     ASSERT_TRUE(back.Valid());
     EXPECT_EQ(back(4, 0), 6);     // still at graph 1, cursor on (1,0)
@@ -280,7 +280,7 @@ TEST(EditorDialog, ScriptUsedUpIsCtrlBreak) {
   } cases[] = {
       {{"line"}, {"g.d32"}, "Press ENTER to start\n\n^C\n"},
       {{"key a", "key b", "key Backspace"}, {}, "Enter File Name: a^C\n"},
-      {{"line", "key Esc"}, {"g.d32"}, kPrompt + "^C\n"},
+      {{"line", "key Esc"}, {"g.d32"}, Prompt + "^C\n"},
       {{"line", "key F1"}, {"g.d32"}, "Press RETURN to continue\n^C\n"},
   };
   for (auto& tc : cases) {

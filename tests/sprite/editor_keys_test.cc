@@ -41,7 +41,7 @@ std::vector<std::string> Repeat(const std::string& line, int times) {
 }
 
 const Picture A = Asymmetric();
-const std::vector<Picture> kStart = {A, Tag(1), Tag(2)};
+const std::vector<Picture> Start = {A, Tag(1), Tag(2)};
 
 struct KeyCase {
   const char* name;
@@ -56,10 +56,10 @@ std::vector<KeyCase> Cases() {
       {"Space sets the cell at the cursor", {"key Right", "key Right", "key Right", "key Down", "key Down", "key Space"},
        {With(A, 3, 2), Tag(1), Tag(2)}},
       {"w clears the cell at the cursor", {"key w"}, {Without(A, 0, 0), Tag(1), Tag(2)}},
-      {"W on a clear cell changes nothing", {"key Right", "key Right", "key Right", "key W"}, kStart},
+      {"W on a clear cell changes nothing", {"key Right", "key Right", "key Right", "key W"}, Start},
       {"H inverts the cursor's row", {"key Down", "key h"}, {Inverted(A, true, 1), Tag(1), Tag(2)}},
       {"V inverts the cursor's column", {"key Right", "key V"}, {Inverted(A, false, 1), Tag(1), Tag(2)}},
-      {"C then P brings the copy back", {"key C", "key H", "key p"}, kStart},
+      {"C then P brings the copy back", {"key C", "key H", "key p"}, Start},
       {"P with an empty buffer clears the grid, and the file ends there", {"key P"}, {}},
       {"D deletes the graph", {"key d"}, {Tag(1), Tag(2)}},
       {"D then P brings the deleted picture into the grid", {"key D", "key P"}, {A, Tag(2)}},
@@ -74,18 +74,18 @@ std::vector<KeyCase> Cases() {
       {"R leaves the cursor at the last cell", {"key R", "key Space"}, {With(rotated, N - 1, N - 1), Tag(1), Tag(2)}},
       {"M mirrors left to right", {"key m"}, {left_right, Tag(1), Tag(2)}},
       {"L turns upside down", {"key l"}, {Map(A, [](int x, int y) { return std::pair(x, N - 1 - y); }), Tag(1), Tag(2)}},
-      {"M twice gives the picture back", {"key M", "key M"}, kStart},
+      {"M twice gives the picture back", {"key M", "key M"}, Start},
       {"2 moves the picture up", {"key 2"}, {Map(A, [](int x, int y) { return std::pair(x, y - 1); }), Tag(1), Tag(2)}},
       {"8 moves the picture down", {"key 8"}, {Map(A, [](int x, int y) { return std::pair(x, y + 1); }), Tag(1), Tag(2)}},
       {"4 moves the picture right", {"key 4"}, {Map(A, [](int x, int y) { return std::pair(x + 1, y); }), Tag(1), Tag(2)}},
       {"6 moves the picture left", {"key 6"}, {Map(A, [](int x, int y) { return std::pair(x - 1, y); }), Tag(1), Tag(2)}},
-      {"P after a shift undoes it", {"key 6", "key P"}, kStart},
+      {"P after a shift undoes it", {"key 6", "key P"}, Start},
       // Up, Down and Right share their codes with H, P and M: they must only move.
       {"arrows move the cursor and nothing else", {"key Up", "key Down", "key Right", "key Left", "key W"},
        {Without(A, 0, 1), Tag(1), Tag(2)}},
       {"the cursor stops at the edges", {"key Left", "key Up", "key W"}, {Without(A, 0, 0), Tag(1), Tag(2)}},
       {"keys outside the tables do nothing", {"key Z", "key F3", "key Home", "key ext 99", "key code 200", "key Enter"},
-       kStart},
+       Start},
       {"F1 shows help and editing goes on", {"key F1", "line", "key w"}, {Without(A, 0, 0), Tag(1), Tag(2)}},
       {"ext 59 is F1", {"key ext 59", "line", "key w"}, {Without(A, 0, 0), Tag(1), Tag(2)}},
   };
@@ -95,7 +95,7 @@ std::vector<KeyCase> Cases() {
   cases.push_back({"Right stops at the last column", right_edge, {With(A, N - 1, 1), Tag(1), Tag(2)}});
   std::vector<std::string> bottom = Repeat("key Down", N + 3);
   bottom.push_back("key W");
-  cases.push_back({"Down stops at the last row", bottom, kStart});
+  cases.push_back({"Down stops at the last row", bottom, Start});
   std::vector<std::string> bottom_set = Repeat("key Down", N - 3);
   bottom_set.push_back("key Right");
   bottom_set.push_back("key Space");
@@ -124,7 +124,7 @@ TEST(EditorKeys, EveryKeyDoesWhatItsTableSays) {
   for (const KeyCase& tc : Cases()) {
     SCOPED_TRACE(tc.name);
     EditorRun run;
-    run.Put("g.d32", GraphFileOf(kStart));
+    run.Put("g.d32", GraphFileOf(Start));
     std::vector<std::string> script = {"line"};
     script.insert(script.end(), tc.keys.begin(), tc.keys.end());
     script.insert(script.end(), {"key S", "key Esc", "key N"});

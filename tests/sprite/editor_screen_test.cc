@@ -101,7 +101,7 @@ TEST(EditorScreen, EditingScreenAfterEachKey) {
 }
 
 TEST(EditorScreen, HelpScreenShowsTheLastMouseRead) {
-  const std::vector<std::string> kHelp = {
+  const std::vector<std::string> Help = {
       "S Save", "R Rotate", "L Mirror Vertical", "M Mirror Horizontal", "0 Start", "+ / - Change Graph No",
       "Copy Paste Delete Inser", "SPACE Put on, W put Off", "Horizontal, Vertical xor line.",
       "F1 Help, F2 all graphs"};
@@ -116,7 +116,7 @@ TEST(EditorScreen, HelpScreenShowsTheLastMouseRead) {
     script.insert(script.end(), {"key F1", "shot help.txt", "line", "shot back.pgm", "key Esc", "key N"});
     auto result = run.Run(script);
     ASSERT_EQ(result.status, 0) << result.err;
-    std::vector<std::string> expected = kHelp;
+    std::vector<std::string> expected = Help;
     expected.push_back(tc.line);
     expected.push_back("Press RETURN to continue");
     std::string text;

@@ -7,7 +7,7 @@
 namespace ostrovan::sprite {
 namespace {
 
-const std::string kProgram = GraphSize == 32 ? "sprite32" : "sprite16";
+const std::string Program = GraphSize == 32 ? "sprite32" : "sprite16";
 
 Picture Dot(int g) { return {{g % GraphSize, 0}}; }
 
@@ -42,24 +42,24 @@ void ExpectTitles(const std::vector<TitleCase>& cases) {
   }
 }
 
-const std::string kBase = kProgram + " - HERO.D32 - graph ";
+const std::string Base = Program + " - HERO.D32 - graph ";
 
 TEST(EditorTitle, FollowsKeysClicksAndSaves) {
   ExpectTitles({
-      {"the dialog shows the program alone", {}, {}, kProgram},
-      {"editing starts at graph 0", {}, {"line"}, kBase + "0"},
-      {"a key that changes a picture", {}, {"line", "key Space"}, kBase + "0 - modified"},
-      {"a click that changes one", {}, {"line", "mouse 0 0 1", "mouse 0 0 0"}, kBase + "0 - modified"},
-      {"a key that changes nothing", Dots(1), {"line", "key Right", "key W", "key C"}, kBase + "0"},
-      {"+ counts the graphs from 0", {}, {"line", "key +", "key +", "key -"}, kBase + "1"},
-      {"undo back to the file", Dots(1), {"line", "key H", "key U"}, kBase + "0"},
-      {"S tells what it saved", Dots(12), {"line", "key +", "key Space", "key S"}, kBase + "1 - saved 12 graphs"},
-      {"one graph", {}, {"line", "key Space", "key S"}, kBase + "0 - saved 1 graph"},
+      {"the dialog shows the program alone", {}, {}, Program},
+      {"editing starts at graph 0", {}, {"line"}, Base + "0"},
+      {"a key that changes a picture", {}, {"line", "key Space"}, Base + "0 - modified"},
+      {"a click that changes one", {}, {"line", "mouse 0 0 1", "mouse 0 0 0"}, Base + "0 - modified"},
+      {"a key that changes nothing", Dots(1), {"line", "key Right", "key W", "key C"}, Base + "0"},
+      {"+ counts the graphs from 0", {}, {"line", "key +", "key +", "key -"}, Base + "1"},
+      {"undo back to the file", Dots(1), {"line", "key H", "key U"}, Base + "0"},
+      {"S tells what it saved", Dots(12), {"line", "key +", "key Space", "key S"}, Base + "1 - saved 12 graphs"},
+      {"one graph", {}, {"line", "key Space", "key S"}, Base + "0 - saved 1 graph"},
       {"the note stays while nothing changes", Dots(2), {"line", "key Space", "key S", "key Right", "key +"},
-       kBase + "1 - saved 2 graphs"},
-      {"a change after the save", Dots(2), {"line", "key Space", "key S", "key W"}, kBase + "0 - modified"},
+       Base + "1 - saved 2 graphs"},
+      {"a change after the save", Dots(2), {"line", "key Space", "key S", "key W"}, Base + "0 - modified"},
       {"Y at the prompt", Dots(3), {"line", "key Right", "key Space", "key Esc", "key Y"},
-       kBase + "0 - saved 3 graphs"},
+       Base + "0 - saved 3 graphs"},
   });
 }
 
@@ -67,14 +67,14 @@ TEST(EditorTitle, FollowsKeysClicksAndSaves) {
 TEST(EditorTitle, SaveNamesTheGraphsAnEmptyOneLeftOut) {
   ExpectTitles({
       {"two left out", {Dot(0), Dot(1), Dot(2), Dot(3), Dot(4), {}, {}, Dot(7), {}, Dot(9)}, {"line", "key S"},
-       kBase + "0 - saved 5 graphs - graphs 7, 9 not saved: graph 5 is empty"},
+       Base + "0 - saved 5 graphs - graphs 7, 9 not saved: graph 5 is empty"},
       {"one left out", {Dot(0), {}, Dot(2)}, {"line", "key S"},
-       kBase + "0 - saved 1 graph - graph 2 not saved: graph 1 is empty"},
+       Base + "0 - saved 1 graph - graph 2 not saved: graph 1 is empty"},
       {"a long list is cut", Dots(11), {"line", "key +", "key +", "key P", "key S"},
-       kBase + "2 - saved 2 graphs - graphs 3, 4, 5, 6 and 4 more not saved: graph 2 is empty"},
+       Base + "2 - saved 2 graphs - graphs 3, 4, 5, 6 and 4 more not saved: graph 2 is empty"},
       {"graph 0 empty", Dots(3), {"line", "key P", "key S"},
-       kBase + "0 - saved 0 graphs - graphs 1, 2 not saved: graph 0 is empty"},
-      {"all 256", Dots(256), {"line", "key S"}, kBase + "0 - saved 256 graphs"},
+       Base + "0 - saved 0 graphs - graphs 1, 2 not saved: graph 0 is empty"},
+      {"all 256", Dots(256), {"line", "key S"}, Base + "0 - saved 256 graphs"},
   });
 }
 

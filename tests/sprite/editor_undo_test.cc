@@ -11,13 +11,13 @@ namespace {
 constexpr int N = GraphSize;
 
 const Picture A = Asymmetric();
-const std::vector<Picture> kStart = {A, {{1, 1}, {3, 3}}, {{4, 4}}};
+const std::vector<Picture> Start = {A, {{1, 1}, {3, 3}}, {{4, 4}}};
 
-// Runs the keys on a file holding kStart and gives the file saved after
+// Runs the keys on a file holding Start and gives the file saved after
 // them, with the graph then being edited saved as it is shown.
 std::string SavedAfter(const std::vector<std::string>& keys) {
   EditorRun run;
-  run.Put("g.d32", GraphFileOf(kStart));
+  run.Put("g.d32", GraphFileOf(Start));
   std::vector<std::string> script = {"line"};
   script.insert(script.end(), keys.begin(), keys.end());
   script.insert(script.end(), {"key S", "key Esc", "key N"});
@@ -39,10 +39,10 @@ TEST(EditorUndo, EveryChangingKeyIsOneStep) {
     std::vector<std::string> alone = at;
     alone.insert(alone.end(), keys.begin(), keys.end());
     const std::string changed = SavedAfter(alone);
-    EXPECT_NE(changed, GraphFileOf(kStart));
+    EXPECT_NE(changed, GraphFileOf(Start));
     std::vector<std::string> undone = alone;
     undone.push_back("key U");
-    EXPECT_EQ(SavedAfter(undone), GraphFileOf(kStart));
+    EXPECT_EQ(SavedAfter(undone), GraphFileOf(Start));
     std::vector<std::string> redone = undone;
     redone.push_back("key code 25");
     EXPECT_EQ(SavedAfter(redone), changed);
@@ -55,9 +55,9 @@ TEST(EditorUndo, StepsAndWhatTheyBringBack) {
     std::vector<std::string> keys;
     std::vector<Picture> saved;
   } cases[] = {
-      {"Ctrl+Z and u undo like U", {"key Space", "key Right", "key Space", "key code 26", "key u"}, kStart},
+      {"Ctrl+Z and u undo like U", {"key Space", "key Right", "key Space", "key code 26", "key u"}, Start},
       {"a key that changes nothing leaves no step",
-       {"key Right", "key Right", "key Right", "key Space", "key Right", "key W", "key U"}, kStart},
+       {"key Right", "key Right", "key Right", "key Space", "key Right", "key W", "key U"}, Start},
       {"undo brings back the graph being edited, not the cursor",
        {"key Right", "key Right", "key Right", "key Space", "key +", "key U", "key Down", "key Space"},
        {[&] { Picture p = A; p.insert({3, 1}); return p; }(), {{1, 1}, {3, 3}}, {{4, 4}}}},
@@ -69,17 +69,17 @@ TEST(EditorUndo, StepsAndWhatTheyBringBack) {
       {"undo brings back a deleted graph edited since it was stored",
        {"key Right", "key Right", "key Right", "key Space", "key D", "key U"},
        {[&] { Picture p = A; p.insert({3, 0}); return p; }(), {{1, 1}, {3, 3}}, {{4, 4}}}},
-      {"undo of I brings back the graphs it moved", {"key +", "key I", "key Space", "key U", "key U"}, kStart},
+      {"undo of I brings back the graphs it moved", {"key +", "key I", "key Space", "key U", "key U"}, Start},
       {"a whole stroke is one step",
        {"mouse 24 4 1", "mouse 32 4 1", "mouse 40 4 1", "mouse 40 4 0", "mouse 24 8 1", "mouse 24 8 0", "key U"},
        {[&] { Picture p = A; p.insert({3, 1}); p.insert({4, 1}); p.insert({5, 1}); return p; }(),
         {{1, 1}, {3, 3}}, {{4, 4}}}},
       {"undoing both strokes", {"mouse 24 4 1", "mouse 32 4 1", "mouse 32 4 0", "mouse 0 0 2", "mouse 0 0 0",
-                                "key U", "key U"}, kStart},
+                                "key U", "key U"}, Start},
       {"a key ends a stroke even with the button held",
        {"mouse 24 4 1", "key Right", "mouse 32 4 1", "mouse 32 4 0", "key U"},
        {[&] { Picture p = A; p.insert({3, 1}); return p; }(), {{1, 1}, {3, 3}}, {{4, 4}}}},
-      {"the history outlives Esc and Cancel", {"key W", "key Esc", "key C", "key U"}, kStart},
+      {"the history outlives Esc and Cancel", {"key W", "key Esc", "key C", "key U"}, Start},
       {"and a step after Cancel is one more", {"key W", "key Esc", "key C", "key H", "key U"},
        {[&] { Picture p = A; p.erase({0, 0}); return p; }(), {{1, 1}, {3, 3}}, {{4, 4}}}},
   };
@@ -99,7 +99,7 @@ TEST(EditorUndo, TwoHundredFiftySixStepsGoBack) {
   // One step is left: the first W.
   EXPECT_EQ(SavedAfter(back), GraphFileOf({[&] { Picture p = A; p.erase({0, 0}); return p; }(), {{1, 1}, {3, 3}}, {{4, 4}}}));
   back.push_back("key U");
-  EXPECT_EQ(SavedAfter(back), GraphFileOf(kStart));
+  EXPECT_EQ(SavedAfter(back), GraphFileOf(Start));
   for (int i = 0; i < 256; ++i) back.push_back("key code 25");
   EXPECT_EQ(SavedAfter(back), SavedAfter(keys));
 }

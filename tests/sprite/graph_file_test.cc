@@ -25,7 +25,7 @@ using ostrovan::testing::TempDir;
 using ostrovan::testing::WriteFile;
 
 constexpr int N = GraphSize;
-const std::string kHeader(HeaderLength, '\0');
+const std::string Header(HeaderLength, '\0');
 
 struct GraphFile : ::testing::Test {
   TempDir dir;
@@ -48,14 +48,14 @@ TEST_F(GraphFile, HeaderAloneWhenGraphZeroIsEmpty) {
   Store(1, Tag(1));
   Store(255, Tag(255));
   ASSERT_EQ(SaveGraphFile(HostDisk(), *ed, Path("g")), 0);
-  EXPECT_EQ(ReadFile(dir / "g"), kHeader);
-  EXPECT_EQ(kHeader.size(), N == 32 ? 128u : 0u);
+  EXPECT_EQ(ReadFile(dir / "g"), Header);
+  EXPECT_EQ(Header.size(), N == 32 ? 128u : 0u);
   auto loaded = Load("g");
   for (int g = 0; g < 256; ++g) EXPECT_TRUE(GraphEmpty(*loaded, g));
 }
 
 TEST_F(GraphFile, SaveStopsAtTheFirstEmptyGraph) {
-  std::string expected = kHeader;
+  std::string expected = Header;
   for (int g = 0; g < 5; ++g) {
     Store(g, Tag(g));
     expected += RecordOf(Tag(g));
@@ -115,7 +115,7 @@ TEST_F(GraphFile, SaveReplacesAFileNamedInAnotherCase) {
   WriteFile(dir / "GRAPH.D32", "old bytes");
   Store(0, Tag(0));
   ASSERT_EQ(SaveGraphFile(HostDisk(), *ed, Path("graph.d32")), 0);
-  EXPECT_EQ(ReadFile(dir / "GRAPH.D32"), kHeader + RecordOf(Tag(0)));
+  EXPECT_EQ(ReadFile(dir / "GRAPH.D32"), Header + RecordOf(Tag(0)));
   EXPECT_FALSE(fs::exists(dir / "graph.d32") && !fs::equivalent(dir / "graph.d32", dir / "GRAPH.D32"));
 }
 
@@ -126,7 +126,7 @@ TEST_F(GraphFile, SaveKeepsTheFilesPermissionsAndLinks) {
   Store(0, Tag(0));
   ASSERT_EQ(SaveGraphFile(HostDisk(), *ed, Path("link")), 0);
   EXPECT_TRUE(fs::is_symlink(dir / "link"));
-  EXPECT_EQ(ReadFile(dir / "target"), kHeader + RecordOf(Tag(0)));
+  EXPECT_EQ(ReadFile(dir / "target"), Header + RecordOf(Tag(0)));
   EXPECT_EQ(fs::status(dir / "target").permissions() & fs::perms::all, fs::perms(0640));
 }
 
@@ -136,7 +136,7 @@ struct FailCase {
   int error;
 };
 
-const FailCase kFailures[] = {
+const FailCase Failures[] = {
     {"read-only file",
      [](const TempDir& d) {
        WriteFile(d / "ro.d32", "keep me");
@@ -155,7 +155,7 @@ const FailCase kFailures[] = {
 
 TEST_F(GraphFile, FailedSavesReportTheErrorAndLeaveTheDirectoryAsItWas) {
   Store(0, Tag(0));
-  for (const FailCase& tc : kFailures) {
+  for (const FailCase& tc : Failures) {
     SCOPED_TRACE(tc.name);
     std::string name = tc.prepare(dir);
     std::vector<fs::path> before;

@@ -35,7 +35,7 @@ std::pair<int, int> Inside(int x, int y) {
   return {x, y};
 }
 
-const MoveCase kMoves[] = {
+const MoveCase Moves[] = {
     {"rotate a quarter turn counter-clockwise", RotateGrid,
      [](int x, int y) { return std::pair(y, N - 1 - x); }, true},
     {"mirror left to right", MirrorLeftRight, [](int x, int y) { return std::pair(N - 1 - x, y); }, true},
@@ -49,7 +49,7 @@ const MoveCase kMoves[] = {
 TEST_F(GridOps, EveryMoveMapsPixelsAndSavesTheOldPictureForPaste) {
   Picture edges = Asymmetric();
   for (int i = 0; i < N; ++i) edges.insert({i, N - 1});  // a full bottom row
-  for (const MoveCase& tc : kMoves) {
+  for (const MoveCase& tc : Moves) {
     SCOPED_TRACE(tc.name);
     ed->EditGrid = GridOf(edges);
     ed->CursorX = 3;

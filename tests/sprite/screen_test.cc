@@ -13,7 +13,7 @@ namespace ostrovan::sprite {
 namespace {
 
 constexpr int N = GraphSize;
-constexpr int W = pc::kScreenWidth;
+constexpr int W = pc::ScreenWidth;
 
 struct Screen : ::testing::Test {
   std::unique_ptr<EditorState> ed = std::make_unique<EditorState>();
@@ -23,7 +23,7 @@ struct Screen : ::testing::Test {
 
 TEST_F(Screen, FillBoxIncludesBothCorners) {
   FillBox(*screen, 7, 9, 7, 9, 33);
-  for (int i = 0; i < W * pc::kScreenHeight; ++i) ASSERT_EQ((*screen)[i], i == 9 * W + 7 ? 33 : 0);
+  for (int i = 0; i < W * pc::ScreenHeight; ++i) ASSERT_EQ((*screen)[i], i == 9 * W + 7 ? 33 : 0);
   FillBox(*screen, 0, 0, 319, 199, 5);
   EXPECT_EQ(At(319, 199), 5);
   ClearScreen(*screen);

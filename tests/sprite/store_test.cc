@@ -19,7 +19,7 @@ struct StoreCase {
   int value;
 };
 
-const StoreCase kStoreCases[] = {
+const StoreCase StoreCases[] = {
     {0, 0, 0, 0, 0, 0x80},
     {0, 7, 0, 0, 0, 0x01},
     {1, 0, 0, 1, 1, 0x80},
@@ -32,7 +32,7 @@ const StoreCase kStoreCases[] = {
 };
 
 TEST(GraphStore, OneCellLandsAtItsPlanePosition) {
-  for (const StoreCase& tc : kStoreCases) {
+  for (const StoreCase& tc : StoreCases) {
     if (tc.x >= N || tc.y >= N) continue;
     SCOPED_TRACE(testing::Message() << "graph " << tc.g << " cell " << tc.x << "," << tc.y);
     auto ed = std::make_unique<EditorState>();

@@ -57,7 +57,7 @@ class VirtualReplacement : public Replacement {
     disk_.nodes_.erase(temp_);
     temp_.clear();
     committed_ = true;
-    return kNoError;
+    return NoError;
   }
   void Abandon() override {
     if (temp_.empty()) return;
@@ -173,32 +173,32 @@ host::Resolved VirtualDisk::Resolve(std::string_view dos_name, bool for_create) 
   if (!dos_name.empty() && IsSeparator(dos_name[0])) r.path = "/";
   const bool trailing_separator = !parts.empty() && IsSeparator(dos_name.back());
   if (parts.empty()) {
-    if (r.path.empty()) r.error = kFileNotFound;
+    if (r.path.empty()) r.error = FileNotFound;
     return r;
   }
   for (std::size_t k = 0; k < parts.size(); ++k) {
     bool last = k + 1 == parts.size();
     if (k > 0 && !IsDirectory(r.path)) {
-      r.error = kPathNotFound;
+      r.error = PathNotFound;
       return r;
     }
     std::string found = FindEntry(r.path, parts[k]);
     if (found.empty()) {
       r.path = Join(r.path, parts[k]);
-      if (!last || trailing_separator) r.error = kPathNotFound;
-      else if (!for_create) r.error = kFileNotFound;
+      if (!last || trailing_separator) r.error = PathNotFound;
+      else if (!for_create) r.error = FileNotFound;
       return r;
     }
     r.path = found;
   }
-  if (trailing_separator && !IsDirectory(r.path)) r.error = kPathNotFound;
+  if (trailing_separator && !IsDirectory(r.path)) r.error = PathNotFound;
   return r;
 }
 
 int VirtualDisk::Refusal(const std::string& path) const {
   for (const auto& [name, error] : refusals_)
     if (EqualIgnoringCase(name, path)) return error;
-  return kNoError;
+  return NoError;
 }
 
 void VirtualDisk::RunHooks(std::string_view name) {
@@ -214,11 +214,11 @@ int VirtualDisk::OpenHandle(std::shared_ptr<std::string> bytes, const std::strin
 host::Opened VirtualDisk::Open(std::string_view dos_name, host::OpenMode mode) {
   host::Opened o;
   if (dos_name.empty()) {
-    o.error = kFileNotFound;
+    o.error = FileNotFound;
     return o;
   }
   RunHooks(dos_name);
-  const bool create = mode == host::OpenMode::kCreate;
+  const bool create = mode == host::OpenMode::Create;
   host::Resolved r = Resolve(dos_name, create);
   if (r.error) {
     o.error = r.error;
@@ -226,11 +226,11 @@ host::Opened VirtualDisk::Open(std::string_view dos_name, host::OpenMode mode) {
   }
   auto it = nodes_.find(r.path);
   if (IsDirectory(r.path)) {
-    o.error = kAccessDenied;
+    o.error = AccessDenied;
     return o;
   }
-  if (it != nodes_.end() && mode != host::OpenMode::kRead && it->second.read_only) {
-    o.error = kAccessDenied;
+  if (it != nodes_.end() && mode != host::OpenMode::Read && it->second.read_only) {
+    o.error = AccessDenied;
     return o;
   }
   if (create) {
@@ -243,7 +243,7 @@ host::Opened VirtualDisk::Open(std::string_view dos_name, host::OpenMode mode) {
     node.bytes->clear();
     created.push_back(r.path);
     it = nodes_.find(r.path);
-  } else if (mode == host::OpenMode::kRead) {
+  } else if (mode == host::OpenMode::Read) {
     read.push_back(r.path);
   }
   o.fd = OpenHandle(it->second.bytes, r.path);
@@ -255,7 +255,7 @@ int VirtualDisk::Read(int file, void* data, std::size_t size, std::size_t& got) 
   got = std::min(size, f.bytes->size() - std::min(f.position, f.bytes->size()));
   if (got) std::memcpy(data, f.bytes->data() + f.position, got);
   f.position += got;
-  return kNoError;
+  return NoError;
 }
 
 int VirtualDisk::WriteBytes(OpenFile& f, const std::uint8_t* data, std::size_t size, std::size_t& taken) {
@@ -279,7 +279,7 @@ int VirtualDisk::WriteBytes(OpenFile& f, const std::uint8_t* data, std::size_t s
   if (free_space_ >= 0) free_space_ -= std::int64_t(bytes.size() - old_size);
   f.position += fits;
   taken = fits;
-  return fits < size ? kDiskWriteError : kNoError;
+  return fits < size ? DiskWriteError : NoError;
 }
 
 int VirtualDisk::Write(int file, const void* data, std::size_t size) {
@@ -289,7 +289,7 @@ int VirtualDisk::Write(int file, const void* data, std::size_t size) {
 
 int VirtualDisk::Close(int file) {
   open_.erase(file);
-  return kNoError;
+  return NoError;
 }
 
 int VirtualDisk::CopyRange(int in, int out, std::uint64_t max, std::uint64_t& copied) {
@@ -298,27 +298,27 @@ int VirtualDisk::CopyRange(int in, int out, std::uint64_t max, std::uint64_t& co
   OpenFile& from = open_.at(in);
   std::size_t left = from.bytes->size() - std::min(from.position, from.bytes->size());
   std::size_t want = std::size_t(std::min<std::uint64_t>(max, left));
-  if (want == 0) return kNoError;
+  if (want == 0) return NoError;
   // A copy that moves some bytes reports them; the failure comes with the next.
   std::string chunk = from.bytes->substr(from.position, want);
   std::size_t taken = 0;
   int error = WriteBytes(open_.at(out), reinterpret_cast<const std::uint8_t*>(chunk.data()), want, taken);
   from.position += taken;
   copied = taken;
-  return taken > 0 ? kNoError : error;
+  return taken > 0 ? NoError : error;
 }
 
 std::int64_t VirtualDisk::Size(int file) { return std::int64_t(open_.at(file).bytes->size()); }
 
 int VirtualDisk::Delete(std::string_view dos_name) {
-  if (dos_name.empty()) return kFileNotFound;
+  if (dos_name.empty()) return FileNotFound;
   host::Resolved r = Resolve(dos_name);
   if (r.error) return r.error;
-  if (IsDirectory(r.path) || nodes_[r.path].read_only) return kAccessDenied;
+  if (IsDirectory(r.path) || nodes_[r.path].read_only) return AccessDenied;
   if (free_space_ >= 0) free_space_ += std::int64_t(nodes_[r.path].bytes->size());
   nodes_.erase(r.path);
   removed.push_back(r.path);
-  return kNoError;
+  return NoError;
 }
 
 bool VirtualDisk::SameFile(std::string_view a, std::string_view b) {
@@ -332,7 +332,7 @@ host::Matches VirtualDisk::MatchFiles(std::string_view dos_dir, std::string_view
   if (!dos_dir.empty()) {
     host::Resolved r = Resolve(dos_dir);
     if (r.error || !IsDirectory(r.path)) {
-      m.error = kPathNotFound;
+      m.error = PathNotFound;
       return m;
     }
     dir = r.path;
@@ -340,17 +340,17 @@ host::Matches VirtualDisk::MatchFiles(std::string_view dos_dir, std::string_view
   for (const auto& [path, node] : nodes_)
     if (!node.directory && Parent(path) == dir && host::WildcardMatch(pattern, LastPart(path)))
       m.paths.push_back(path);
-  if (m.paths.empty()) m.error = kFileNotFound;
+  if (m.paths.empty()) m.error = FileNotFound;
   return m;
 }
 
 std::unique_ptr<Replacement> VirtualDisk::BeginReplacement(std::string_view dos_name,
                                                            std::string_view stem, int& error) {
-  error = kNoError;
-  host::Resolved r = dos_name.empty() ? host::Resolved{"", kFileNotFound} : Resolve(dos_name, true);
+  error = NoError;
+  host::Resolved r = dos_name.empty() ? host::Resolved{"", FileNotFound} : Resolve(dos_name, true);
   if (r.error) error = r.error;
-  else if (IsDirectory(r.path)) error = kAccessDenied;
-  else if (nodes_.count(r.path) && nodes_[r.path].read_only) error = kAccessDenied;
+  else if (IsDirectory(r.path)) error = AccessDenied;
+  else if (nodes_.count(r.path) && nodes_[r.path].read_only) error = AccessDenied;
   else error = Refusal(r.path);
   if (error) return nullptr;
   std::string temp;
@@ -364,7 +364,7 @@ std::unique_ptr<Replacement> VirtualDisk::BeginReplacement(std::string_view dos_
 }
 
 int VirtualDisk::ReplaceFile(std::string_view dos_name, std::span<const std::uint8_t> bytes) {
-  int error = kNoError;
+  int error = NoError;
   std::unique_ptr<Replacement> file = BeginReplacement(dos_name, "~sv", error);
   if (!file) return error;
   file->Write(bytes);

@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kUsage = "Usage: doscmd /C command\n";
+const std::string Usage = "Usage: doscmd /C command\n";
 
 // A small program: a shell script that the interpreter runs as any other
 // executable file.
@@ -55,12 +55,12 @@ TEST_F(DoscmdTest, TailThatIsNotSlashCAndACommandGetsTheUsage) {
     WriteFile(dir / "x", "keep");
     RunResult r = Tail(tail);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, kUsage);
+    EXPECT_EQ(r.out, Usage);
     EXPECT_TRUE(Exists(dir / "x"));
   }
   RunResult none = Doscmd({});
   EXPECT_EQ(none.status, 1);
-  EXPECT_EQ(none.out, kUsage);
+  EXPECT_EQ(none.out, Usage);
 }
 
 TEST_F(DoscmdTest, TailIsOneArgumentOrSeveralJoined) {

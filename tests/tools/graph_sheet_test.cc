@@ -40,7 +40,7 @@ TEST(PngSheet, ScaledSheetReadsBackPixelForPixel) {
   auto png = Encode(sheet, 3);
   std::size_t at = 0;
   PngReadResult r = ReadPngSheet(From(png, at), AnySize);
-  ASSERT_EQ(r.outcome, PngReadResult::kRead) << r.reason;
+  ASSERT_EQ(r.outcome, PngReadResult::Read) << r.reason;
   ASSERT_EQ(r.sheet.Width, 15);
   ASSERT_EQ(r.sheet.Height, 9);
   for (int y = 0; y < 9; ++y)
@@ -57,7 +57,7 @@ TEST(PngSheet, SizeIsCheckedBeforeThePixels) {
     asked_h = h;
     return std::string("no");
   });
-  EXPECT_EQ(r.outcome, PngReadResult::kSizeRefused);
+  EXPECT_EQ(r.outcome, PngReadResult::SizeRefused);
   EXPECT_EQ(r.reason, "no");
   EXPECT_EQ(asked_w, 48u);
   EXPECT_EQ(asked_h, 16u);
@@ -69,9 +69,9 @@ TEST(PngSheet, AFailedReadIsNotADamagedFile) {
   for (std::size_t fail_at : {std::size_t(0), std::size_t(4), std::size_t(20), png.size() - 3}) {
     SCOPED_TRACE(fail_at);
     std::size_t at = 0;
-    PngReadResult r = ReadPngSheet(From(png, at, fail_at, kHardwareFailure), AnySize);
-    EXPECT_EQ(r.outcome, PngReadResult::kReadFailed);
-    EXPECT_EQ(r.read_error, kHardwareFailure);
+    PngReadResult r = ReadPngSheet(From(png, at, fail_at, HardwareFailure), AnySize);
+    EXPECT_EQ(r.outcome, PngReadResult::ReadFailed);
+    EXPECT_EQ(r.read_error, HardwareFailure);
   }
 }
 

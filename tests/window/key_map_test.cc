@@ -13,10 +13,10 @@ struct Case {
   KeyDown want;
 };
 
-KeyDown Key(std::uint8_t ascii) { return {KeyDown::kKey, {ascii, 0}}; }
-KeyDown Ext(std::uint8_t scan) { return {KeyDown::kKey, {0, scan}}; }
-constexpr KeyDown kNothing{};
-constexpr KeyDown kBreak{KeyDown::kBreak, {}};
+KeyDown Key(std::uint8_t ascii) { return {KeyDown::Key, {ascii, 0}}; }
+KeyDown Ext(std::uint8_t scan) { return {KeyDown::Key, {0, scan}}; }
+constexpr KeyDown Nothing{};
+constexpr KeyDown Break{KeyDown::Break, {}};
 
 TEST(KeyMapTest, KeyDownToDosKeys) {
   const Case cases[] = {
@@ -30,7 +30,7 @@ TEST(KeyMapTest, KeyDownToDosKeys) {
       {"F2", SDL_SCANCODE_F2, SDLK_F2, 0, Ext(60)},
       {"F9", SDL_SCANCODE_F9, SDLK_F9, 0, Ext(67)},
       {"F10", SDL_SCANCODE_F10, SDLK_F10, 0, Ext(68)},
-      {"F11 is not a key of the old keyboard BIOS", SDL_SCANCODE_F11, SDLK_F11, 0, kNothing},
+      {"F11 is not a key of the old keyboard BIOS", SDL_SCANCODE_F11, SDLK_F11, 0, Nothing},
       {"Home", SDL_SCANCODE_HOME, SDLK_HOME, 0, Ext(71)},
       {"Up", SDL_SCANCODE_UP, SDLK_UP, 0, Ext(72)},
       {"PgUp", SDL_SCANCODE_PAGEUP, SDLK_PAGEUP, 0, Ext(73)},
@@ -62,23 +62,23 @@ TEST(KeyMapTest, KeyDownToDosKeys) {
       {"keypad 0, Num Lock on", SDL_SCANCODE_KP_0, SDLK_KP_0, KMOD_NUM, Key('0')},
       {"keypad ., Num Lock off", SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD, 0, Ext(83)},
       {"keypad ., Num Lock on", SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD, KMOD_NUM, Key('.')},
-      {"keypad 5, Num Lock off, gives nothing", SDL_SCANCODE_KP_5, SDLK_KP_5, 0, kNothing},
+      {"keypad 5, Num Lock off, gives nothing", SDL_SCANCODE_KP_5, SDLK_KP_5, 0, Nothing},
       {"keypad 5, Num Lock on", SDL_SCANCODE_KP_5, SDLK_KP_5, KMOD_NUM, Key('5')},
       // Printable keys are left to text input.
-      {"letter", SDL_SCANCODE_A, SDLK_a, 0, kNothing},
-      {"shifted letter", SDL_SCANCODE_A, SDLK_a, KMOD_LSHIFT, kNothing},
-      {"space", SDL_SCANCODE_SPACE, SDLK_SPACE, 0, kNothing},
-      {"main row digit", SDL_SCANCODE_8, SDLK_8, KMOD_NUM, kNothing},
-      {"keypad plus", SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS, 0, kNothing},
-      {"Shift alone", SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT, kNothing},
+      {"letter", SDL_SCANCODE_A, SDLK_a, 0, Nothing},
+      {"shifted letter", SDL_SCANCODE_A, SDLK_a, KMOD_LSHIFT, Nothing},
+      {"space", SDL_SCANCODE_SPACE, SDLK_SPACE, 0, Nothing},
+      {"main row digit", SDL_SCANCODE_8, SDLK_8, KMOD_NUM, Nothing},
+      {"keypad plus", SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS, 0, Nothing},
+      {"Shift alone", SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT, Nothing},
       // Control keys.
       {"Ctrl+A", SDL_SCANCODE_A, SDLK_a, KMOD_LCTRL, Key(1)},
       {"Ctrl+Z", SDL_SCANCODE_Z, SDLK_z, KMOD_RCTRL, Key(26)},
       {"Ctrl+Enter", SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LCTRL, Key(10)},
-      {"Ctrl+C", SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL, kBreak},
-      {"Ctrl+C on a layout with C elsewhere", SDL_SCANCODE_I, SDLK_c, KMOD_RCTRL, kBreak},
-      {"Ctrl+Break", SDL_SCANCODE_PAUSE, SDLK_PAUSE, KMOD_LCTRL, kBreak},
-      {"Pause alone", SDL_SCANCODE_PAUSE, SDLK_PAUSE, 0, kNothing},
+      {"Ctrl+C", SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL, Break},
+      {"Ctrl+C on a layout with C elsewhere", SDL_SCANCODE_I, SDLK_c, KMOD_RCTRL, Break},
+      {"Ctrl+Break", SDL_SCANCODE_PAUSE, SDLK_PAUSE, KMOD_LCTRL, Break},
+      {"Pause alone", SDL_SCANCODE_PAUSE, SDLK_PAUSE, 0, Nothing},
   };
   for (const Case& c : cases) {
     const KeyDown got = MapKeyDown(c.scancode, c.keycode, c.mod);

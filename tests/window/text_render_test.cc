@@ -13,18 +13,18 @@ TEST(TextRenderTest, RendersEachCellWithItsGlyph) {
   TextPixels pixels;
   pixels.fill(99);
   RenderTextScreen(s, pixels, false);
-  const Glyph& a = kFont8x16['A'];
-  for (int y = 0; y < kGlyphHeight; ++y) {
-    for (int x = 0; x < kGlyphWidth; ++x) {
-      const std::uint8_t want = (a[y] & (0x80 >> x)) ? kTextForeground : kTextBackground;
-      EXPECT_EQ(pixels[(2 * 16 + y) * kTextPixelWidth + 3 * 8 + x], want) << x << "," << y;
+  const Glyph& a = Font8x16['A'];
+  for (int y = 0; y < GlyphHeight; ++y) {
+    for (int x = 0; x < GlyphWidth; ++x) {
+      const std::uint8_t want = (a[y] & (0x80 >> x)) ? TextForeground : TextBackground;
+      EXPECT_EQ(pixels[(2 * 16 + y) * TextPixelWidth + 3 * 8 + x], want) << x << "," << y;
     }
   }
   // Every other pixel is background: the screen holds only that one letter.
   int lit = 0;
   for (std::uint8_t p : pixels) {
-    ASSERT_TRUE(p == kTextForeground || p == kTextBackground);
-    lit += p == kTextForeground;
+    ASSERT_TRUE(p == TextForeground || p == TextBackground);
+    lit += p == TextForeground;
   }
   int lit_in_a = 0;
   for (std::uint8_t row : a) lit_in_a += __builtin_popcount(row);
@@ -36,11 +36,11 @@ TEST(TextRenderTest, CodesAbove127UseTheirOwnGlyph) {
   s.Write("\xE9");
   TextPixels pixels;
   RenderTextScreen(s, pixels, false);
-  const Glyph& e = kFont8x16[0xE9];
-  for (int y = 0; y < kGlyphHeight; ++y) {
-    for (int x = 0; x < kGlyphWidth; ++x) {
-      const std::uint8_t want = (e[y] & (0x80 >> x)) ? kTextForeground : kTextBackground;
-      EXPECT_EQ(pixels[y * kTextPixelWidth + x], want) << x << "," << y;
+  const Glyph& e = Font8x16[0xE9];
+  for (int y = 0; y < GlyphHeight; ++y) {
+    for (int x = 0; x < GlyphWidth; ++x) {
+      const std::uint8_t want = (e[y] & (0x80 >> x)) ? TextForeground : TextBackground;
+      EXPECT_EQ(pixels[y * TextPixelWidth + x], want) << x << "," << y;
     }
   }
 }
@@ -55,7 +55,7 @@ TEST(TextRenderTest, CursorIsAnUnderlineInItsCell) {
   for (int i = 0; i < static_cast<int>(with.size()); ++i) {
     if (with[i] == without[i]) continue;
     ++differing;
-    const int x = i % kTextPixelWidth, y = i / kTextPixelWidth;
+    const int x = i % TextPixelWidth, y = i / TextPixelWidth;
     EXPECT_EQ(x / 8, 2);
     EXPECT_TRUE(y == 13 || y == 14) << y;
   }

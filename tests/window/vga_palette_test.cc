@@ -12,7 +12,7 @@ struct Entry {
 
 // Entries of the standard table, from the text colours, the grey ramp, and
 // the start, turning points and end of each hue block.
-const Entry kKnown[] = {
+const Entry Known[] = {
     {0, {0, 0, 0}},       {1, {0, 0, 42}},      {2, {0, 42, 0}},      {3, {0, 42, 42}},
     {4, {42, 0, 0}},      {5, {42, 0, 42}},     {6, {42, 21, 0}},     {7, {42, 42, 42}},
     {8, {21, 21, 21}},    {9, {21, 21, 63}},    {10, {21, 63, 21}},   {11, {21, 63, 63}},
@@ -30,7 +30,7 @@ const Entry kKnown[] = {
 
 TEST(VgaPaletteTest, KnownEntries) {
   const auto dac = DefaultVgaDac();
-  for (const Entry& e : kKnown) {
+  for (const Entry& e : Known) {
     EXPECT_EQ(dac[e.index], e.dac) << "index " << e.index;
   }
 }

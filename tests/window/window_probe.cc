@@ -42,7 +42,7 @@ int ReadAndReportKey(Machine& m) {
 
 void FillBlock(Machine& m, int x0, int y0, std::uint8_t colour) {
   for (int y = y0; y < y0 + 16; ++y) {
-    for (int x = x0; x < x0 + 16; ++x) m.Screen()[y * ostrovan::pc::kScreenWidth + x] = colour;
+    for (int x = x0; x < x0 + 16; ++x) m.Screen()[y * ostrovan::pc::ScreenWidth + x] = colour;
   }
 }
 

@@ -14,7 +14,7 @@ TEST_F(VorpaneTest, BuildsAWorldFromScriptToCleanUp) {
   auto r = Vorpane({"DEMO", "build"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, kBanner +
+  EXPECT_EQ(r.out, Banner +
                        "Reading :DEMO.WLD\n"
                        "Graph Name: GRAPH.D32\n"
                        "Comment   : MY WORLD\n"
@@ -49,7 +49,7 @@ TEST_F(VorpaneTest, BuildsAWorldFromScriptToCleanUp) {
   for (const Call& c : calls) EXPECT_EQ(c.sigint, "default");
 
   EXPECT_EQ(File("FILE0.$$$"), std::string("\0\4\0\3", 4));
-  EXPECT_EQ(File("TITLE.$$$"), Bytes(86, 114) + kTail28);
+  EXPECT_EQ(File("TITLE.$$$"), Bytes(86, 114) + Tail28);
   EXPECT_EQ(File("title.9xz"), Bytes(0, 200));
   EXPECT_EQ(File("filelist.$$$"), DosLines({"GRAPH.D32", "INTRO.DAT", "TITLE.$$$", "FILE0.$$$"}));
   EXPECT_EQ(File("DEMO.ASM"), DosLines({

@@ -9,7 +9,7 @@ TEST_F(VorpaneTest, WithoutParametersShowsTheUsageAndTouchesNothing) {
   for (const auto& args : {std::vector<std::string>{}, std::vector<std::string>{" \t"}}) {
     auto r = Vorpane(args);
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, kBanner +
+    EXPECT_EQ(r.out, Banner +
                          "Use Vorpane FileName.wld\n"
                          "Code   : PLAY / NAME / SHLL / GRPH / LOAD / JUMP / JKEY / ADDO / BIGL\n"
                          "Option : NODL / OFST / OFS2 / COMP / STOS\n");
@@ -32,7 +32,7 @@ TEST_F(VorpaneTest, LooksForTheScriptUnderTheBaseNameHere) {
   for (const auto& [parameter, script] : cases) {
     auto r = Vorpane({parameter});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, kBanner + "Reading :" + script + "\nFile not found : " + script + "\n")
+    EXPECT_EQ(r.out, Banner + "Reading :" + script + "\nFile not found : " + script + "\n")
         << "parameter: " << parameter;
   }
   EXPECT_EQ(Files(), "");
@@ -42,14 +42,14 @@ TEST_F(VorpaneTest, ReadsTheScriptFromTheCurrentDirectoryWhateverTheParameterNam
   Write("mine.wld", "GRPH g.d32\r\n");
   auto r = Vorpane({"c:\\w\\mine.wld"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, kBanner + "Reading :mine.WLD\nshell-file-name not found (example : shll fargo)\n");
+  EXPECT_EQ(r.out, Banner + "Reading :mine.WLD\nshell-file-name not found (example : shll fargo)\n");
 }
 
 TEST_F(VorpaneTest, AScriptThatIsADirectoryIsMissing) {
   std::filesystem::create_directory(work_ / "x.WLD");
   auto r = Vorpane({"x"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, kBanner + "Reading :x.WLD\nFile not found : x.WLD\n");
+  EXPECT_EQ(r.out, Banner + "Reading :x.WLD\nFile not found : x.WLD\n");
 }
 
 TEST_F(VorpaneTest, EndsWithoutASummaryWhenTheGraphOrShellIsMissing) {
@@ -73,7 +73,7 @@ TEST_F(VorpaneTest, EndsWithoutASummaryWhenTheGraphOrShellIsMissing) {
     Write("w.WLD", c.script);
     auto r = Vorpane(c.args);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, kBanner + "Reading :w.WLD\n" + c.message) << "script: " << c.script;
+    EXPECT_EQ(r.out, Banner + "Reading :w.WLD\n" + c.message) << "script: " << c.script;
   }
   EXPECT_TRUE(Calls().empty());
 }
@@ -110,7 +110,7 @@ TEST_F(VorpaneTest, PrintsTheSummaryAsStored) {
       "OS        : ABC\n"
       "Don't del temp files.\n"
       "\n";
-  EXPECT_TRUE(r.out.starts_with(kBanner + "Reading :W.WLD\n" + summary + "Making FileList"))
+  EXPECT_TRUE(r.out.starts_with(Banner + "Reading :W.WLD\n" + summary + "Making FileList"))
       << r.out;
 }
 

@@ -19,7 +19,7 @@ struct Call {
   std::string sigint;  // "default" when Ctrl-C would reach the program
 };
 
-inline const std::string kBanner =
+inline const std::string Banner =
     "Vorpane v0.32 by Korvanek\n"
     "Make a 92P/9XZ/89Z world for Ostrovan\n"
     "\n";
@@ -70,6 +70,6 @@ std::string DosLines(const std::vector<std::string>& lines);
 using testing::Bytes;
 
 // The 0xFF tail a staged file gets by default.
-inline const std::string kTail28(28, '\xff');
+inline const std::string Tail28(28, '\xff');
 
 }  // namespace ostrovan::world

@@ -24,9 +24,9 @@ TEST_F(VorpaneTest, TakesNamesWithBlanksAndOtherBytesAsTheyStand) {
       << r.out;
   EXPECT_EQ(File("filelist.$$$"), DosLines({"MY GRAPH \xe9.D32", "MY INTRO.DAT", "MY LEVEL.$$$",
                                             "\xe9T\xe9.$$$", "\xc3\xbcN\xc3\xaf.$$$"}));
-  EXPECT_EQ(File("MY LEVEL.$$$"), Bytes(86, 14) + kTail28);
-  EXPECT_EQ(File("\xe9T\xe9.$$$"), Bytes(87, 14) + kTail28);
-  EXPECT_EQ(File("\xc3\xbcN\xc3\xaf.$$$"), Bytes(88, 14) + kTail28);
+  EXPECT_EQ(File("MY LEVEL.$$$"), Bytes(86, 14) + Tail28);
+  EXPECT_EQ(File("\xe9T\xe9.$$$"), Bytes(87, 14) + Tail28);
+  EXPECT_EQ(File("\xc3\xbcN\xc3\xaf.$$$"), Bytes(88, 14) + Tail28);
   EXPECT_TRUE(Has("w\xf6rld.ASM"));
   EXPECT_EQ(Tails(), (std::vector<std::string>{"/C squish92 -n @FileList.$$$ w\xf6rld.$$$",
                                                "/C b w\xf6rld"}));

@@ -11,7 +11,7 @@ using testing::PackedRecord;
 
 // Stands in for the user's assembler and linker: notes what it found and keeps
 // a copy of the packed world, which the clean-up deletes.
-const char kBuildCommand[] =
+const char BuildCommand[] =
     "#!/bin/sh\n"
     "for f in \"$1.ASM\" \"$1.\\$\\$\\$\" os.h; do\n"
     "  if [ -f \"$f\" ]; then echo \"$f $(wc -c < \"$f\")\"; else echo \"$f missing\"; fi\n"
@@ -38,7 +38,7 @@ class VorpaneToolsTest : public VorpaneTest {
     std::string title(86, 'h');
     title += "level";
     Write("title.9xz", title);
-    Write("build", kBuildCommand);
+    Write("build", BuildCommand);
     chmod((work_ / "build").c_str(), 0755);
     Write("unrelated.$$$", "x");
   }
