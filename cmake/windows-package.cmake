@@ -1,7 +1,7 @@
 # The Windows programs and the README in one zip, made by
 #   cmake --build --preset windows --target package
 # Only the programs go in: tests and libraries stay out.
-install(TARGETS Vorpane ZAMBRIL squish92 RUNTIME DESTINATION .)
+install(TARGETS Vorpane ZAMBRIL squish92 graphsheet RUNTIME DESTINATION .)
 foreach(program sprite32 sprite16)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION .)

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <random>
 
 #include "tests/tools/sheet_fixture.h"
 #include "tools/png_sheet.h"
@@ -14,19 +13,6 @@ namespace ostrovan::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// `count` graphs of random pixels, none of them empty.
-std::string RandomRecords(int size, int count, unsigned seed) {
-  std::mt19937 random(seed);
-  std::string records;
-  for (int g = 0; g < count; ++g) {
-    std::string record(std::size_t(size * size / 8), '\0');
-    for (char& b : record) b = char(random() & random() & 0xFF);
-    record[std::size_t(g) % record.size()] |= 1;
-    records += record;
-  }
-  return records;
-}
 
 // The CRC of a PNG chunk's type and data, as the format defines it.
 std::uint32_t Crc32(const std::string& bytes) {
@@ -180,12 +166,7 @@ class GraphsheetBadInput : public SheetTest, public ::testing::WithParamInterfac
     Write("cut.png", png.substr(0, png.size() / 2));
     Write("sig.png", png.substr(0, 5));
     Write("noend.png", png.substr(0, png.size() - 12));  // without IEND
-    std::string bad = png;
-    const std::size_t idat = bad.find("IDAT");
-    std::size_t length = 0;
-    for (std::size_t i = idat - 4; i < idat; ++i) length = length << 8 | std::uint8_t(bad[i]);
-    bad[idat + 4 + length] = char(bad[idat + 4 + length] ^ 0x10);  // the chunk's CRC
-    Write("bad.png", bad);
+    Write("bad.png", WithBadIdatCrc(png));
     std::string wrong_ihdr = png;
     wrong_ihdr[24] = 3;  // no such bit depth (the CRC made to fit)
     const std::uint32_t crc = Crc32(wrong_ihdr.substr(12, 17));

@@ -1,11 +1,12 @@
-// What the graphsheet tests share: one-bit pictures, the graph file they make
-// (written here without the program's own code), a PNG's header fields, and
-// runs of the built program in a fresh directory.
+// What the graphsheet tests share: one-bit pictures, random graphs, the graph file
+// a picture makes (written here without the program's own code), a PNG's header
+// fields, a damaged PNG, and runs of the built program in a fresh directory.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,19 @@ inline std::string RecordAt(const Bits& bits, int size, int left, int top) {
       record += char(byte);
     }
   return record;
+}
+
+// `count` graphs of random pixels, none of them empty.
+inline std::string RandomRecords(int size, int count, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string records;
+  for (int g = 0; g < count; ++g) {
+    std::string record(std::size_t(size * size / 8), '\0');
+    for (char& b : record) b = char(random() & random() & 0xFF);
+    record[std::size_t(g) % record.size()] |= 1;
+    records += record;
+  }
+  return records;
 }
 
 inline std::string Header(int size) { return std::string(size == 32 ? 128 : 0, '\0'); }
@@ -69,6 +83,15 @@ inline PngHeader ReadPngHeader(const std::string& png) {
   h.interlace = int(u8(28));
   h.transparent_colour = png.find("tRNS") != std::string::npos;
   return h;
+}
+
+// The PNG with one bit of its first IDAT chunk's CRC turned over.
+inline std::string WithBadIdatCrc(std::string png) {
+  const std::size_t idat = png.find("IDAT");
+  std::size_t length = 0;
+  for (std::size_t i = idat - 4; i < idat; ++i) length = length << 8 | std::uint8_t(png[i]);
+  png[idat + 4 + length] = char(png[idat + 4 + length] ^ 0x10);
+  return png;
 }
 
 class SheetTest : public ::testing::Test {
