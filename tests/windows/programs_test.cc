@@ -69,7 +69,8 @@ class WindowsPrograms : public ::testing::Test {
     for (const char* name : {"DEMO.WLD", "demo.d32", "intro.dat", "title.9xz"})
       fs::copy_file(fs::path(DEMO_DIR) / name, to / name);
   }
-  // The packed demo world, from the spec of the packer and the staging.
+  // The packed demo world, worked out by hand from how the packer and the
+  // staging lay out their bytes.
   std::string PackedDemo() {
     std::string title = ReadFile(fs::path(DEMO_DIR) / "title.9xz").substr(86) + std::string(28, '\xff');
     return PackedRecord(ReadFile(fs::path(DEMO_DIR) / "demo.d32")) +
