@@ -2,7 +2,10 @@
 #include "common/host_fs.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 
@@ -98,25 +101,51 @@ TEST_F(HostFs, FullDiskIsError101) {
   Close(o.fd);
 }
 
-// The host copies inside itself where it can; when its disk fills up midway,
-// the copy holds every byte that fitted, as one through a buffer does.
-TEST_F(HostFs, ACopyOntoADiskThatFillsUpKeepsWhatFitted) {
-  testing::SmallDisk disk(dir_ / "disk", 512 * 1024);
-  if (!disk.Mounted()) GTEST_SKIP() << "mounting a small file system needs root";
+// While a test runs, this process may not write a file past `bytes`, and a
+// write that would is refused (EFBIG) rather than killing the process, as in
+// every program of the tool set.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    old_signal_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    signal(SIGXFSZ, old_signal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*old_signal_)(int) = SIG_DFL;
+};
+
+// The host copies inside itself where it can; when the copy cannot go on
+// midway (here a file-size limit, which the host reports as it reports a
+// full disk), the copy holds every byte that fitted, as one through a buffer
+// does.
+TEST_F(HostFs, ACopyThatCannotGoOnKeepsWhatFitted) {
   const std::string data = testing::Bytes(7, 300 * 1024);
-  WriteFile("disk/big", data);  // on the same disk, which alone copies inside itself
-  disk.FillLeaving(160 * 1024);
-  Opened in = Open("disk/big", OpenMode::Read), out = Open("disk/COPY", OpenMode::Create);
+  WriteFile("big", data);  // on the same disk, which alone copies inside itself
+  Opened in = Open("big", OpenMode::Read), out = Open("COPY", OpenMode::Create);
   ASSERT_EQ(in.error, 0);
   ASSERT_EQ(out.error, 0);
   std::uint64_t total = 0, copied = 0;
   int error = 0;
-  while ((error = CopyRange(in.fd, out.fd, data.size(), copied)) == 0 && copied > 0) total += copied;
+  {
+    FileSizeLimit limit(160 * 1024);
+    while ((error = CopyRange(in.fd, out.fd, data.size(), copied)) == 0 && copied > 0) total += copied;
+  }
   EXPECT_EQ(error, DiskWriteError);
   EXPECT_EQ(total, 160u * 1024);
   Close(in.fd);
   Close(out.fd);
-  EXPECT_EQ(testing::ReadFile(dir_ / "disk" / "COPY"), data.substr(0, 160 * 1024));
+  EXPECT_EQ(testing::ReadFile("COPY"), data.substr(0, 160 * 1024));
 }
 
 TEST_F(HostFs, DeleteLeavesReadOnlyFilesAndDirectories) {

@@ -47,7 +47,6 @@ TEST(EditorBackup, NothingIsKeptWhenNothingIsReplaced) {
 }
 
 TEST(EditorBackup, NoBackupOfADevice) {
-  if (!std::filesystem::exists("/dev/null")) GTEST_SKIP() << "no /dev/null";
   EditorRun run;
   auto result = run.Run({"line", "key Space", "key S", "key Esc", "key N"}, {"/dev/null"});
   EXPECT_EQ(result.status, 0) << result.err;

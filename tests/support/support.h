@@ -49,26 +49,6 @@ Outcome RunInProcess(const std::function<int()>& body);
 // `count` bytes counting up from `from`, wrapping at 256.
 std::string Bytes(int from, int count);
 
-// A small file system of its own (tmpfs) mounted at `path`, for tests of a
-// disk that fills up. Mounting needs root; where it is not permitted,
-// Mounted() is false and the test should skip. Unmounted when the object goes,
-// so declare it after the TempDir that holds it.
-class SmallDisk {
- public:
-  SmallDisk(const std::filesystem::path& path, std::size_t bytes);
-  ~SmallDisk();
-  SmallDisk(const SmallDisk&) = delete;
-  SmallDisk& operator=(const SmallDisk&) = delete;
-  bool Mounted() const { return mounted_; }
-  // Fills the disk with a file of its own until exactly `free_bytes` (a
-  // multiple of the page size) are left.
-  void FillLeaving(std::size_t free_bytes);
-
- private:
-  std::filesystem::path path_;
-  bool mounted_ = false;
-};
-
 struct RunResult {
   int status = -1;  // exit status, or 128 + signal number
   std::string out;  // standard output

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -25,29 +24,6 @@ TempDir::TempDir() {
   std::string tmpl = (fs::temp_directory_path() / "ostrovan-test-XXXXXX").string();
   if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
   path_ = tmpl;
-}
-
-SmallDisk::SmallDisk(const fs::path& path, std::size_t bytes) : path_(path) {
-  fs::create_directories(path);
-  std::string options = "size=" + std::to_string(bytes) + ",mode=0777";
-  mounted_ = mount("tmpfs", path.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
-}
-
-SmallDisk::~SmallDisk() {
-  if (mounted_) umount2(path_.c_str(), MNT_DETACH);
-}
-
-void SmallDisk::FillLeaving(std::size_t free_bytes) {
-  fs::path filler = path_ / ".filler";
-  int fd = open(filler.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-  if (fd < 0) throw std::runtime_error("cannot fill " + path_.string());
-  static const char block[4096] = {};
-  while (write(fd, block, sizeof block) > 0) {
-  }
-  // Full to the last page; give back what the test wants free.
-  off_t size = lseek(fd, 0, SEEK_END);
-  if (ftruncate(fd, size - off_t(free_bytes)) != 0) throw std::runtime_error("cannot truncate");
-  close(fd);
 }
 
 namespace {

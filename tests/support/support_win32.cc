@@ -24,11 +24,6 @@ TempDir::TempDir() {
   throw std::runtime_error("cannot make a temporary directory");
 }
 
-// Windows has no small disk to mount for a test.
-SmallDisk::SmallDisk(const fs::path& path, std::size_t) : path_(path) {}
-SmallDisk::~SmallDisk() = default;
-void SmallDisk::FillLeaving(std::size_t) {}
-
 namespace {
 
 // A program that runs longer than this is stuck (cmd asking a question of an
