@@ -172,13 +172,6 @@ std::int64_t CopyInHost(ByteFile& in, ByteFile& out, std::int64_t count) {
   return done;
 }
 
-void CopyBytes(ByteFile& in, ByteFile& out, std::int64_t count) {
-  if (CopyInHost(in, out, count) < count) {
-    out.Flush();
-    RuntimeErrorStop(ReadPastEnd, in.Name());
-  }
-}
-
 void CopyRest(ByteFile& in, ByteFile& out) {
   CopyInHost(in, out, INT64_MAX);
 }

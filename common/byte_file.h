@@ -80,9 +80,6 @@ class ByteFile {
 // byte-at-a-time program shows.
 void FlushPendingWrites();
 
-// Copies `count` bytes from `in` to `out`. When `in` ends first, every byte
-// before its end is written and the program stops with error 100.
-void CopyBytes(ByteFile& in, ByteFile& out, std::int64_t count);
 // Copies what is left of `in` to `out`.
 void CopyRest(ByteFile& in, ByteFile& out);
 

@@ -48,20 +48,6 @@ TEST(ByteFile, CopyAcrossBufferBoundaries) {
   }
 }
 
-TEST(ByteFile, ReadPastEndStopsWith100AndKeepsWhatWasCopied) {
-  TempDir dir;
-  std::string data = Pattern(ByteFile::BufferSize + 5);
-  WriteFile(dir / "in", data);
-  ByteFile in, out;
-  int status = StopStatus([&] {
-    in.OpenRead((dir / "in").string());
-    out.Create((dir / "out").string());
-    CopyBytes(in, out, std::int64_t(data.size()) + 1);
-  });
-  EXPECT_EQ(status, ReadPastEnd);
-  EXPECT_EQ(ReadFile(dir / "out"), data);
-}
-
 TEST(ByteFile, SkipPastEndStopsWith100) {
   TempDir dir;
   WriteFile(dir / "in", "12345");
