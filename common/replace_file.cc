@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/dos_error.h"
 #include "common/host_fs.h"
 #include "common/program_run.h"
 #include "common/replace_file.h"
@@ -13,6 +14,19 @@ namespace ostrovan::host {
 
 FileReplacement::~FileReplacement() {
   if (!committed_) Abandon();
+}
+
+int FileReplacement::ResolveTarget(std::string_view dos_name) {
+  if (dos_name.empty()) return FileNotFound;
+  Resolved r = Resolve(dos_name, /*for_create=*/true);
+  if (r.error) return r.error;
+  target_ = r.path;
+  buf_ = MakeIoBuffer(BufferSize);
+  return NoError;
+}
+
+std::string FileReplacement::TemporaryPath(const std::string& dir, std::string_view stem, int attempt) {
+  return dir + std::string(stem) + (attempt ? "-" + std::to_string(attempt) : "") + ".$$$";
 }
 
 void FileReplacement::FlushBuffer() {

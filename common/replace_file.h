@@ -49,6 +49,11 @@ class FileReplacement {
   bool IsNewFile(std::string_view dos_name) const;
 
  private:
+  // What Begin does on every host first: resolves the name into `target_`
+  // and makes the buffer. Gives a DOS error number.
+  int ResolveTarget(std::string_view dos_name);
+  // The new file's name for a try: DIR STEM.$$$, then DIR STEM-N.$$$.
+  static std::string TemporaryPath(const std::string& dir, std::string_view stem, int attempt);
   void FlushBuffer();
 
   int fd_ = -1;

@@ -28,11 +28,7 @@ int OpenForWrite(const std::string& path, int flags) {
 }  // namespace
 
 int FileReplacement::Begin(std::string_view dos_name, std::string_view stem) {
-  if (dos_name.empty()) return FileNotFound;
-  Resolved r = Resolve(dos_name, /*for_create=*/true);
-  if (r.error) return r.error;
-  target_ = r.path;
-  buf_ = MakeIoBuffer(BufferSize);
+  if (int error = ResolveTarget(dos_name)) return error;
 
   struct stat old;
   if (stat(target_.c_str(), &old) == 0) {
@@ -55,8 +51,7 @@ int FileReplacement::Begin(std::string_view dos_name, std::string_view stem) {
 
   std::string dir = target_.substr(0, target_.rfind('/') + 1);
   for (int attempt = 0; fd_ < 0; ++attempt) {
-    std::string name = std::string(stem) + (attempt ? "-" + std::to_string(attempt) : "") + ".$$$";
-    temp_path_ = dir + name;
+    temp_path_ = TemporaryPath(dir, stem, attempt);
     // A name that exists in any spelling belongs to someone else.
     if (Resolve(temp_path_).error == 0) continue;
     fd_ = OpenForWrite(temp_path_, O_CREAT | O_EXCL);

@@ -50,11 +50,7 @@ bool IsDevice(const std::string& path) {
 }  // namespace
 
 int FileReplacement::Begin(std::string_view dos_name, std::string_view stem) {
-  if (dos_name.empty()) return FileNotFound;
-  Resolved r = Resolve(dos_name, /*for_create=*/true);
-  if (r.error) return r.error;
-  target_ = r.path;
-  buf_ = MakeIoBuffer(BufferSize);
+  if (int error = ResolveTarget(dos_name)) return error;
 
   int error = NoError;
   if (IsDevice(target_)) {
@@ -74,10 +70,7 @@ int FileReplacement::Begin(std::string_view dos_name, std::string_view stem) {
   std::size_t cut = target_.find_last_of("/\\:");
   std::string dir = cut == std::string::npos ? "" : target_.substr(0, cut + 1);
   for (int attempt = 0; fd_ < 0; ++attempt) {
-    temp_path_ = dir;
-    temp_path_.append(stem);
-    if (attempt) temp_path_.append("-").append(std::to_string(attempt));
-    temp_path_.append(".$$$");
+    temp_path_ = TemporaryPath(dir, stem, attempt);
     if (Resolve(temp_path_).error == 0) continue;
     HANDLE h = CreateFileA(temp_path_.c_str(), GENERIC_WRITE, ShareAll, nullptr, CREATE_NEW,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
