@@ -75,8 +75,9 @@ struct EditorState {
 
   // The pictures as the file holds them: as loaded, then as last saved.
   Store SavedPictures{};
-  // What the last save said, for the title until the pictures change.
-  std::string SaveNote;
+  // The title tells what the last save wrote until the pictures change; the
+  // pictures are then still those saved, so the note is worked out from them.
+  bool ShowSaveNote = false;
   // The file's previous bytes are kept as NAME.bak once a session.
   bool BackupKept = false;
   UndoHistory History;

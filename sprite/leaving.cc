@@ -35,7 +35,7 @@ bool SaveGraphs(EditorState& ed, pc::Machine& m) {
   }
   if (error == 0) {
     CopyPictures(ed, ed.SavedPictures);
-    ed.SaveNote = SaveNote(ed);
+    ed.ShowSaveNote = true;
     UpdateTitle(ed, m);
     return true;
   }

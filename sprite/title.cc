@@ -43,10 +43,10 @@ std::string SaveNote(const EditorState& ed) {
 void UpdateTitle(EditorState& ed, pc::Machine& m) {
   std::string title = ProgramName() + " - " + ed.FileName.Str() + " - graph " + std::to_string(ed.CurrentGraph);
   if (!PicturesSaved(ed)) {
-    ed.SaveNote.clear();
+    ed.ShowSaveNote = false;
     title += " - modified";
-  } else if (!ed.SaveNote.empty()) {
-    title += " - " + ed.SaveNote;
+  } else if (ed.ShowSaveNote) {
+    title += " - " + SaveNote(ed);
   }
   m.SetTitle(title);
 }
