@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 #include "common/break_aside_posix.h"
@@ -54,10 +55,19 @@ bool StartWakerThread() {
   sigset_t all, old;
   sigfillset(&all);
   pthread_sigmask(SIG_SETMASK, &all, &old);
-  std::thread(CallWakerOnBreak, fds[0]).detach();
+  bool started = true;
+  try {
+    std::thread(CallWakerOnBreak, fds[0]).detach();
+  } catch (const std::system_error&) {
+    // A host without threads (the browser) has no Ctrl-Break to wake a
+    // wait for either: the waits go on without a waker.
+    started = false;
+    close(fds[0]);
+    close(fds[1]);
+  }
   pthread_sigmask(SIG_SETMASK, &old, nullptr);
-  wake_pipe.store(fds[1]);
-  return true;
+  if (started) wake_pipe.store(fds[1]);
+  return started;
 }
 
 }  // namespace
