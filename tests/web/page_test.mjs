@@ -76,8 +76,15 @@ async function downloaded(name) {
   }
   throw new Error('no download of ' + name + ' (have: ' + fs.readdirSync(downloads).join(', ') + ')');
 }
-async function key(k) {
-  await page.keyboard.press(k);
+// A key as puppeteer names it; "Control+y" holds Control down around y.
+// `text` is what the key types where puppeteer's own table has none that a
+// browser would give (its "+" is the keypad's, typing nothing).
+async function key(k, text) {
+  const parts = k.length > 1 ? k.split('+') : [k];
+  const last = parts.pop();
+  for (const held of parts) await page.keyboard.down(held);
+  await page.keyboard.press(last, text ? { text } : {});
+  for (const held of parts.reverse()) await page.keyboard.up(held);
   await sleep(80);
 }
 // A left click on the picture at screen pixel (x, y) of mode 13h, which the
@@ -92,7 +99,7 @@ async function click(x, y) {
   await sleep(120);
 }
 async function upload(selector, file) {
-  await (await page.$(selector)).uploadFile(file);
+  await (await page.waitForSelector(selector)).uploadFile(file);
 }
 // The canvas read back: the picture at 320x200, one pixel of each 4x4 block.
 async function canvasPicture() {
@@ -129,7 +136,7 @@ function samePicture(pgm, canvas) {
 const fixture = path.join(fixtures, 'EDIT.D32');
 // The edits made in both builds: a click on two cells, then keys.
 const clicks = [[60, 40], [72, 48]];
-const keysThere = [['Space', 'Space'], ['u', 'key U'], ['Control+y', 'key code 25'], ['+', 'key +'],
+const keysThere = [['Space', 'Space'], ['u', 'key U'], ['Control+y', 'key code 25'], ['Shift+Equal', 'key +', '+'],
                    ['Space', 'Space'], ['ArrowRight', 'key Right'], ['Space', 'Space']];
 const desktopDir = path.join(work, 'desktop');
 fs.mkdirSync(desktopDir, { recursive: true });
@@ -157,18 +164,25 @@ await check('a graph file opened by upload, edited by clicks and keys, saves wha
   await page.click('#canvas');
   await key('Enter');
   for (const [x, y] of clicks) await click(x, y);
-  for (const [k] of keysThere) await key(k);
+  for (const [k, , text] of keysThere) await key(k, text);
   await page.mouse.move(5, 5);
   await sleep(300);
   const shot = fs.readFileSync(path.join(desktopDir, 'picture.pgm'));
-  assert.ok(samePicture(shot, await canvasPicture()), 'the canvas shows another picture than the desktop');
+  if (!samePicture(shot, await canvasPicture())) {
+    await page.screenshot({ path: path.join(work, 'canvas.png') });
+    assert.fail('the canvas shows another picture than the desktop (see canvas.png and desktop/picture.pgm); title ' +
+                await page.title() + ', the desktop\'s ' + fs.readFileSync(path.join(desktopDir, 'title.txt'), 'latin1'));
+  }
   assert.equal(await page.title(), fs.readFileSync(path.join(desktopDir, 'title.txt'), 'latin1').trimEnd());
   await key('s');
   browserSaved = await downloaded('EDIT.D32');
   assert.ok(browserSaved.equals(desktopSaved), 'the saved file differs from the desktop one');
   await page.click('#save');
   assert.ok((await downloaded('EDIT.D32')).equals(desktopSaved), 'Save gives other bytes than S');
-  if (screenshot) await page.screenshot({ path: screenshot });
+  if (screenshot) {
+    fs.mkdirSync(path.dirname(screenshot), { recursive: true });
+    await page.screenshot({ path: screenshot });
+  }
 });
 
 await check('Export PNG gives graphsheet\'s sheet, and the sheet opens back to the same file', async () => {
@@ -205,7 +219,8 @@ await check('a bad file gives a message and keeps the work', async () => {
 
 await check('the work survives a reload: the page offers it back', async () => {
   await page.click('#canvas');
-  await key('Space');
+  await key('Enter');
+  await key('h');  // a row turned round: always a change
   await sleep(500);
   await page.click('#save');
   const edited = await downloaded('EDIT.D32');
