@@ -1,14 +1,31 @@
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "common/console.h"
 #include "common/disk.h"
 #include "common/dos_error.h"
+#include "common/program_info.h"
 #include "pc/machine.h"
 #include "sprite/editor_state.h"
 #include "sprite/main_loop.h"
 #include "sprite/title.h"
 
+namespace {
+
+std::string Help() {
+  const std::string name = ostrovan::sprite::ProgramName(), n = std::to_string(ostrovan::sprite::GraphSize);
+  return "usage: " + name + " [GraphFile]\n"
+         "Edits the " + n + "x" + n + " graphs of a graph file in a window; without a name it asks\n"
+         "for one. F1 in the editor shows the keys. With SPRITE_SCRIPT naming a file,\n"
+         "it runs without a window and takes its input from that file.\n";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (ostrovan::AnswerHelpOrVersion({argv + 1, argv + argc}, ostrovan::sprite::ProgramName(), Help()))
+    return 0;
   ostrovan::InstallBreakHandler();
   return ostrovan::RunProgram([&] {
     auto machine = ostrovan::pc::OpenMachine(ostrovan::sprite::ProgramName());
