@@ -17,6 +17,7 @@ namespace ostrovan::tools {
 struct SheetRun {
   std::string failure;
   std::string report;
+  bool show_usage = false;  // the failure is the command line's
 };
 SheetRun ExportSheet(Disk& disk, const SheetArguments& args);
 SheetRun ImportSheet(Disk& disk, const SheetArguments& args);

@@ -60,9 +60,6 @@ std::string ParseSheetArguments(const std::vector<std::string>& args, SheetArgum
                                : "import takes a sheet and a graph file";
   parsed.graph_name = names[parsed.export_sheet ? 0 : 1];
   parsed.sheet_name = names[parsed.export_sheet ? 1 : 0];
-  if (!parsed.export_sheet && parsed.size == 0)
-    return "import needs --size 32 or --size 16: a sheet does not say whether sprite32 or "
-           "sprite16 is to edit its graphs";
   return {};
 }
 

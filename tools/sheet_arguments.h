@@ -1,9 +1,10 @@
 // graphsheet's command line:
 //   graphsheet export GRAPHFILE SHEET.png [--size 32|16] [--columns C] [--scale K]
-//   graphsheet import SHEET.png GRAPHFILE --size 32|16 [--scale K]
+//   graphsheet import SHEET.png GRAPHFILE [--size 32|16] [--scale K]
 // A graph file shows its size by its header (sprite32 writes 128 zero bytes
 // first, sprite16's first graph is never empty), so export may be left to
-// read it; a sheet shows nothing of the kind, so import is always told.
+// read it, and so may an import that replaces a graph file; a sheet shows
+// nothing of the kind, so an import into a new file is told.
 #pragma once
 
 #include <string>
@@ -17,13 +18,13 @@ inline constexpr int MaxColumns = 256;
 
 inline constexpr std::string_view SheetUsage =
     "usage: graphsheet export GRAPHFILE SHEET.png [--size 32|16] [--columns C] [--scale K]\n"
-    "       graphsheet import SHEET.png GRAPHFILE --size 32|16 [--scale K]\n";
+    "       graphsheet import SHEET.png GRAPHFILE [--size 32|16] [--scale K]\n";
 
 struct SheetArguments {
   bool export_sheet = false;  // export; else import
   std::string graph_name;
   std::string sheet_name;
-  int size = 0;  // 0: export reads it from the graph file
+  int size = 0;  // 0: read from the graph file
   int columns = DefaultColumns;
   int scale = 0;  // 0: export writes at 1, import finds the sheet's own
 };

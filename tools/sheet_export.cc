@@ -12,7 +12,7 @@
 namespace ostrovan::tools {
 namespace {
 
-SheetRun Failed(std::string failure) { return {std::move(failure), {}}; }
+SheetRun Failed(std::string failure) { return {std::move(failure), {}, false}; }
 
 std::string Graphs(int count, int size) {
   return std::to_string(count) + (count == 1 ? " graph of " : " graphs of ") + std::to_string(size) +
@@ -33,8 +33,7 @@ SheetRun ExportSheet(Disk& disk, const SheetArguments& args) {
                          "graphsheet import " + name + " " + args.sheet_name);
   const bool header = HasGraphHeader(file);
   if (header && args.size == 16)
-    return Failed(name + " begins with the 128 zero bytes of a 32x32 graph file, not 16x16 graphs: "
-                         "--size 32, or leave --size out");
+    return Failed(WrongSize(name));
   const int size = args.size != 0 ? args.size : header ? 32 : 16;
   const graph_layout::Layout layout = graph_layout::LayoutFor(size);
   if (file.size() > graph_layout::MaxFileLength(layout)) file.resize(graph_layout::MaxFileLength(layout));

@@ -19,6 +19,12 @@ bool HasGraphFileName(std::string_view name) {
 
 }  // namespace
 
+std::string WrongSize(std::string_view name) {
+  return std::string(name) +
+         " begins with the 128 zero bytes of a 32x32 graph file, not 16x16 graphs: --size 32, or "
+         "leave --size out";
+}
+
 int ReadFileStart(Disk& disk, std::string_view name, std::size_t max, std::vector<std::uint8_t>& bytes) {
   host::Opened in = disk.Open(name, host::OpenMode::Read);
   if (in.error) return in.error;
@@ -57,6 +63,18 @@ ExistingFile LookAtExisting(Disk& disk, std::string_view name) {
   if (StartsAsPng(start)) return ExistingFile::Png;
   if (HasGraphHeader(start) || HasGraphFileName(name)) return ExistingFile::GraphFile;
   return ExistingFile::Other;
+}
+
+int ExistingGraphSize(Disk& disk, std::string_view name) {
+  host::Opened in = disk.Open(name, host::OpenMode::Read);
+  if (in.error) return 0;
+  const bool device = in.device;
+  disk.Close(in.fd);
+  std::vector<std::uint8_t> start;
+  if (device || ReadFileStart(disk, name, GraphHeaderLength, start) || start.empty() ||
+      StartsAsPng(start))
+    return 0;
+  return HasGraphHeader(start) ? 32 : 16;
 }
 
 }  // namespace ostrovan::tools

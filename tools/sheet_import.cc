@@ -15,7 +15,7 @@
 namespace ostrovan::tools {
 namespace {
 
-SheetRun Failed(std::string failure) { return {std::move(failure), {}}; }
+SheetRun Failed(std::string failure) { return {std::move(failure), {}, false}; }
 
 std::string Cells(const std::vector<int>& numbers) {
   return (numbers.size() == 1 ? "cell " : "cells ") + ListGraphNumbers(numbers);
@@ -72,7 +72,15 @@ std::string WriteGraphFile(Disk& disk, const std::string& name, std::span<const 
 }  // namespace
 
 SheetRun ImportSheet(Disk& disk, const SheetArguments& args) {
-  const graph_layout::Layout layout = graph_layout::LayoutFor(args.size);
+  // The graph file replaced tells its size, as it does to export.
+  const int existing = ExistingGraphSize(disk, args.graph_name);
+  if (existing == 32 && args.size == 16) return Failed(WrongSize(args.graph_name));
+  const int size = args.size != 0 ? args.size : existing;
+  if (size == 0)
+    return {"import needs --size 32 or --size 16 for a new graph file: a sheet does not say "
+            "whether sprite32 or sprite16 is to edit its graphs",
+            {}, true};
+  const graph_layout::Layout layout = graph_layout::LayoutFor(size);
   const std::string& name = args.sheet_name;
   Sheet big;
   if (SheetRun failed = ReadSheet(disk, args, layout, big); !failed.failure.empty()) return failed;
@@ -105,7 +113,7 @@ SheetRun ImportSheet(Disk& disk, const SheetArguments& args) {
   if (std::string failure = WriteGraphFile(disk, args.graph_name, file); !failure.empty())
     return Failed(failure);
 
-  const std::string graph = std::to_string(args.size) + "x" + std::to_string(args.size);
+  const std::string graph = std::to_string(size) + "x" + std::to_string(size);
   return {{},
           std::to_string(stored) + (stored == 1 ? " graph of " : " graphs of ") + graph + " from " +
               name + (scale.scale == 1 ? "" : " at scale " + std::to_string(scale.scale)) + " -> " +

@@ -319,6 +319,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"32x32 graph file as 16x16", {"export", "big.d32", "out", "--size", "16"},
                  "big.d32 begins with the 128 zero bytes of a 32x32 graph file, not 16x16 graphs: "
                  "--size 32, or leave --size out"},
+        BadInput{"16x16 sheet onto a 32x32 graph file",
+                 {"import", "good.png", "big.d32", "--size", "16"},
+                 "big.d32 begins with the 128 zero bytes of a 32x32 graph file, not 16x16 graphs: "
+                 "--size 32, or leave --size out"},
         BadInput{"scaled sheet off its grid", {"import", "blurred.png", "out", "--size", "16"},
                  "blurred.png is 1024x128 pixels, 512 graphs of 16x16, more than the 256 a graph "
                  "file holds; nor is it a scaled sheet: at scale 4 the 4x4 block at pixel (84, 8) "
@@ -350,12 +354,12 @@ struct BadArguments {
 TEST_F(SheetTest, BadArgumentsGiveTheReasonAndTheUsage) {
   const std::string usage =
       "usage: graphsheet export GRAPHFILE SHEET.png [--size 32|16] [--columns C] [--scale K]\n"
-      "       graphsheet import SHEET.png GRAPHFILE --size 32|16 [--scale K]\n";
+      "       graphsheet import SHEET.png GRAPHFILE [--size 32|16] [--scale K]\n";
   Write("g.d16", RandomRecords(16, 1, 10));
   const BadArguments cases[] = {
-      {{"import", "g.png", "g.d16"},
-       "import needs --size 32 or --size 16: a sheet does not say whether sprite32 or sprite16 is "
-       "to edit its graphs"},
+      {{"import", "g.png", "new.d16"},
+       "import needs --size 32 or --size 16 for a new graph file: a sheet does not say whether "
+       "sprite32 or sprite16 is to edit its graphs"},
       {{"export", "g.d16", "g.png", "--size", "8"}, "--size must be 32 or 16, not 8"},
       {{"export", "g.d16", "g.png", "--size"}, "--size needs a value"},
       {{"export", "g.d16", "g.png", "--size", "16", "--columns", "0"},
@@ -413,6 +417,12 @@ TEST_F(SheetTest, ExportReadsTheSizeFromTheFile) {
   EXPECT_EQ(Read("d.png"), Read("a.png"));
   Good({"import", "b.png", "back.d16", "--size", "16"});
   EXPECT_EQ(Read("back.d16"), Read("a.d16"));
+  // An import that replaces a graph file reads the size from it too.
+  r = Good({"import", "a.png", "a.d32"});
+  EXPECT_EQ(r.out, "graphsheet: 3 graphs of 32x32 from a.png -> a.d32, 512 bytes\n");
+  r = Good({"import", "b.png", "a.d16"});
+  EXPECT_EQ(r.out, "graphsheet: 9 graphs of 16x16 from b.png -> a.d16, 288 bytes\n");
+  EXPECT_EQ(Read("a.d16"), Read("back.d16"));
 }
 
 // An import that replaces a graph file keeps its previous bytes as NAME.bak,
