@@ -5,6 +5,7 @@
 
 #include "common/byte_file.h"
 #include "common/console.h"
+#include "common/disk.h"
 #include "common/dos_error.h"
 #include "pc/line_editor.h"
 
@@ -56,7 +57,7 @@ void ScriptMachine::RunShots() {
 }
 
 void ScriptMachine::TakeShot(const std::string& file) {
-  ByteFile out;
+  ByteFile out(HostDisk());
   out.Create(file);
   if (graphics_) {
     out.Write("P5\n320 200\n255\n");
@@ -71,7 +72,7 @@ void ScriptMachine::TakeShot(const std::string& file) {
 }
 
 void ScriptMachine::WriteTitle(const std::string& file) {
-  ByteFile out;
+  ByteFile out(HostDisk());
   out.Create(file);
   out.Write(title_);
   out.Write("\n");
