@@ -5,13 +5,12 @@
 
 #include "common/byte_file.h"
 #include "common/console.h"
-#include "common/disk.h"
 #include "common/dos_error.h"
 #include "pc/line_editor.h"
 
 namespace ostrovan::pc {
 
-ScriptMachine::ScriptMachine(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
+ScriptMachine::ScriptMachine(std::vector<ScriptStep> steps, Disk& disk) : steps_(std::move(steps)), disk_(disk) {}
 
 ScriptMachine::~ScriptMachine() {
   // Only at a normal end: a stop has already said what it had to say.
@@ -57,7 +56,7 @@ void ScriptMachine::RunShots() {
 }
 
 void ScriptMachine::TakeShot(const std::string& file) {
-  ByteFile out(HostDisk());
+  ByteFile out(disk_);
   out.Create(file);
   if (graphics_) {
     out.Write("P5\n320 200\n255\n");
@@ -72,7 +71,7 @@ void ScriptMachine::TakeShot(const std::string& file) {
 }
 
 void ScriptMachine::WriteTitle(const std::string& file) {
-  ByteFile out(HostDisk());
+  ByteFile out(disk_);
   out.Create(file);
   out.Write(title_);
   out.Write("\n");
