@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "common/dos_error.h"
 #include "common/program_info.h"
 #include "pc/machine.h"
+#include "pc/open_machine.h"
+#include "pc/window_machine.h"
 #include "sprite/editor_state.h"
 #include "sprite/main_loop.h"
 #include "sprite/title.h"
@@ -21,6 +24,13 @@ std::string Help() {
          "it runs without a window and takes its input from that file.\n";
 }
 
+// The script backend when SPRITE_SCRIPT names a script, otherwise the window.
+std::unique_ptr<ostrovan::pc::Machine> ChooseMachine(ostrovan::Disk& disk) {
+  const char* script = std::getenv("SPRITE_SCRIPT");
+  if (script && *script) return ostrovan::pc::OpenScriptMachine(disk, script, ostrovan::sprite::ProgramName());
+  return ostrovan::pc::OpenWindowMachine(ostrovan::sprite::ProgramName());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -28,9 +38,10 @@ int main(int argc, char** argv) {
     return 0;
   ostrovan::InstallBreakHandler();
   return ostrovan::RunProgram([&] {
-    auto machine = ostrovan::pc::OpenMachine(ostrovan::sprite::ProgramName());
+    ostrovan::Disk& disk = ostrovan::HostDisk();
+    auto machine = ChooseMachine(disk);
     if (!machine) return 1;
     auto ed = std::make_unique<ostrovan::sprite::EditorState>();
-    return ostrovan::sprite::RunEditor(*ed, *machine, ostrovan::HostDisk(), argc > 1 ? argv[1] : "");
+    return ostrovan::sprite::RunEditor(*ed, *machine, disk, argc > 1 ? argv[1] : "");
   });
 }

@@ -3,7 +3,7 @@
 
 #include "common/disk.h"
 #include "common/dos_error.h"
-#include "sprite/graph_layout.h"
+#include "graph/layout.h"
 #include "tools/graphsheet.h"
 #include "tools/png_sheet.h"
 #include "tools/sheet_files.h"

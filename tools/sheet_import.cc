@@ -5,7 +5,7 @@
 #include "common/backup_file.h"
 #include "common/disk.h"
 #include "common/dos_error.h"
-#include "sprite/graph_layout.h"
+#include "graph/layout.h"
 #include "tools/graphsheet.h"
 #include "tools/png_sheet.h"
 #include "tools/sheet_files.h"
@@ -18,7 +18,7 @@ namespace {
 SheetRun Failed(std::string failure) { return {std::move(failure), {}, false}; }
 
 std::string Cells(const std::vector<int>& numbers) {
-  return (numbers.size() == 1 ? "cell " : "cells ") + ListGraphNumbers(numbers);
+  return (numbers.size() == 1 ? "cell " : "cells ") + graph_layout::ListGraphNumbers(numbers);
 }
 
 // Reads the sheet, refusing a file that is not a PNG; when the graph file
@@ -104,10 +104,11 @@ SheetRun ImportSheet(Disk& disk, const SheetArguments& args) {
   std::vector<std::uint8_t> file(graph_layout::MaxFileLength(layout));
   file.resize(graph_layout::BuildGraphFile(layout, records, file));
   const int stored = int((file.size() - std::size_t(layout.HeaderLength)) / std::size_t(layout.RecordBytes));
-  if (std::vector<int> lost = GraphsAfterFirstEmpty(layout, records, count); !lost.empty())
+  if (std::vector<int> lost = graph_layout::WhatASaveKeeps(layout, records, count).LeftOut;
+      !lost.empty())
     return Failed(name + " has a blank cell " + std::to_string(stored) + " before the pictures in " +
                   Cells(lost) + ": a graph file ends at its first empty graph, so " +
-                  (lost.size() == 1 ? "graph " : "graphs ") + ListGraphNumbers(lost) +
+                  (lost.size() == 1 ? "graph " : "graphs ") + graph_layout::ListGraphNumbers(lost) +
                   " would be lost; nothing written");
   if (stored == 0) return Failed(name + " has no pictures: every cell is blank; nothing written");
   if (std::string failure = WriteGraphFile(disk, args.graph_name, file); !failure.empty())

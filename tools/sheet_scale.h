@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "sprite/graph_layout.h"
+#include "graph/layout.h"
 #include "tools/sheet_layout.h"
 
 namespace ostrovan::tools {
