@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "sprite/graph_layout.h"
-#include "tools/graph_sheet.h"
+#include "graph/layout.h"
+#include "tools/sheet_layout.h"
 #include "tools/png_sheet.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/graph_sheet.h"
+#include "tools/sheet_layout.h"
 
 #include <algorithm>
 
@@ -30,16 +30,22 @@ Sheet SheetFromGraphs(const Layout& layout, std::span<const std::uint8_t> record
   return sheet;
 }
 
-std::string CheckSheetSize(const Layout& layout, std::uint32_t width, std::uint32_t height) {
-  const std::uint32_t n = std::uint32_t(layout.GraphSize);
+std::string CheckSheetSize(const Layout& layout, std::uint32_t width, std::uint32_t height,
+                           int scale) {
+  const std::uint32_t n = std::uint32_t(layout.GraphSize), cell = n * std::uint32_t(scale);
   const std::string pixels = std::to_string(width) + "x" + std::to_string(height) + " pixels";
   const std::string graph = std::to_string(n) + "x" + std::to_string(n);
-  if (width % n != 0 || height % n != 0)
-    return "is " + pixels + ", not a whole number of " + graph + " graphs across and down";
-  const std::uint64_t columns = width / n, rows = height / n, cells = columns * rows;
+  const std::string at_scale = scale == 1 ? "" : " at scale " + std::to_string(scale);
+  if (width % cell != 0 || height % cell != 0)
+    return "is " + pixels + ", not a whole number of " +
+           (scale == 1 ? graph + " graphs"
+                       : std::to_string(cell) + "x" + std::to_string(cell) + " cells (" + graph +
+                             " graphs" + at_scale + ")") +
+           " across and down";
+  const std::uint64_t columns = width / cell, rows = height / cell, cells = columns * rows;
   if (columns > std::uint64_t(graph_layout::GraphCount) ||
       (rows - 1) * columns >= std::uint64_t(graph_layout::GraphCount))
-    return "is " + pixels + ", " + std::to_string(cells) + " graphs of " + graph +
+    return "is " + pixels + ", " + std::to_string(cells) + " graphs of " + graph + at_scale +
            ", more than the 256 a graph file holds";
   return {};
 }
@@ -66,36 +72,6 @@ int GraphsFromSheet(const Layout& layout, const Sheet& sheet, std::span<std::uin
     }
   }
   return count;
-}
-
-std::vector<int> GraphsAfterFirstEmpty(const Layout& layout, std::span<const std::uint8_t> records,
-                                       int count) {
-  std::vector<int> lost;
-  bool after_empty = false;
-  for (int g = 0; g < count; ++g) {
-    bool empty = graph_layout::RecordEmpty(Record(layout, records, g));
-    if (empty) after_empty = true;
-    else if (after_empty) lost.push_back(g);
-  }
-  return lost;
-}
-
-std::string ListGraphNumbers(const std::vector<int>& numbers) {
-  std::vector<std::string> runs;
-  for (std::size_t i = 0; i < numbers.size();) {
-    std::size_t j = i;
-    while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1) ++j;
-    std::string run = std::to_string(numbers[i]);
-    if (j > i) run += "-" + std::to_string(numbers[j]);
-    runs.push_back(run);
-    i = j + 1;
-  }
-  std::string text;
-  for (std::size_t i = 0; i < runs.size(); ++i) {
-    if (i > 0) text += i + 1 == runs.size() ? " and " : ", ";
-    text += runs[i];
-  }
-  return text;
 }
 
 }  // namespace ostrovan::tools
