@@ -44,7 +44,11 @@ class VirtualReplacement : public Replacement {
     std::size_t taken = 0;
     if (error_ == 0 && !bytes.empty()) error_ = disk_.WriteBytes(file_, bytes.data(), bytes.size(), taken);
   }
-  int Sync() override { return error_; }
+  int Sync() override {
+    if (error_ == 0 && disk_.free_space_at_sync_ >= 0 && size_ > disk_.free_space_at_sync_)
+      error_ = DiskWriteError;
+    return error_;
+  }
   int Commit() override {
     if (error_) {
       Abandon();
