@@ -191,6 +191,17 @@ host::Resolved VirtualDisk::Resolve(std::string_view dos_name, bool for_create) 
       r.error = PathNotFound;
       return r;
     }
+    // "." and ".." are the directory itself and the one above, as on the
+    // host; this disk has nothing above its current directory.
+    if (parts[k] == ".") continue;
+    if (parts[k] == "..") {
+      if (r.path.empty()) {
+        r.error = PathNotFound;
+        return r;
+      }
+      r.path = Parent(r.path);
+      continue;
+    }
     std::string found = FindEntry(r.path, parts[k]);
     if (found.empty()) {
       r.path = Join(r.path, parts[k]);

@@ -1,6 +1,7 @@
 // A disk in memory for the tests of program logic. Names are matched as on
-// the host's disk: both separators, the exact spelling first, then the entry
-// equal ignoring ASCII case (of several, the first in byte order). It records
+// the host's disk: both separators, "." and "..", the exact spelling first,
+// then the entry equal ignoring ASCII case (of several, the first in byte
+// order). It records
 // what was read, created and removed, and it can be told to fail: the Nth
 // write with a given DOS error, every write beyond a free space or a file
 // size, a sync beyond a free space, the creation of a name; and to change its
