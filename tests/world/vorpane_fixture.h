@@ -26,10 +26,7 @@ inline const std::string Banner =
 
 class VorpaneTest : public ::testing::Test {
  protected:
-  VorpaneTest() {
-    std::filesystem::create_directory(work_);
-    std::filesystem::create_directory(path_dir_);
-  }
+  VorpaneTest() { std::filesystem::create_directory(work_); }
 
   // Runs Vorpane in the work directory. COMSPEC is the recorder unless
   // `comspec` says otherwise; nullptr leaves COMSPEC unset.
@@ -42,8 +39,9 @@ class VorpaneTest : public ::testing::Test {
     options.env.push_back({"RECORDER_LOG", log_.string()});
     // An interpreter named without a directory is searched on PATH, and what
     // the search ends with depends on every directory it passes: the
-    // caller's PATH may hold one this user cannot enter.
-    options.env.push_back({"PATH", path_dir_.string()});
+    // caller's PATH may hold one this user cannot enter. The system's own
+    // folders serve the shell scripts that stand in for an interpreter.
+    options.env.push_back({"PATH", "/usr/bin:/bin"});
     if (!recorder_status_.empty()) options.env.push_back({"RECORDER_STATUS", recorder_status_});
     if (comspec) options.env.push_back({"COMSPEC", comspec});
     else options.unset_env.push_back("COMSPEC");
@@ -69,7 +67,6 @@ class VorpaneTest : public ::testing::Test {
   testing::TempDir root_;
   std::filesystem::path work_ = root_ / "w";
   std::filesystem::path log_ = root_ / "calls.log";
-  std::filesystem::path path_dir_ = root_ / "path";  // PATH: empty
 };
 
 // Lines joined with CR LF after each, as the builder writes text files.
