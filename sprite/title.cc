@@ -1,15 +1,10 @@
 #include "sprite/title.h"
 
-#include <vector>
-
+#include "sprite/graph_file.h"
 #include "sprite/graph_store.h"
 
 namespace ostrovan::sprite {
 namespace {
-
-// Graph numbers named in a save's note before the rest are only counted,
-// so that the title stays readable.
-constexpr std::size_t ListedGraphs = 4;
 
 std::string Graphs(std::size_t n) { return std::to_string(n) + (n == 1 ? " graph" : " graphs"); }
 
@@ -26,18 +21,12 @@ bool PicturesSaved(const EditorState& ed) {
 }
 
 std::string SaveNote(const EditorState& ed) {
-  int saved = 0;
-  while (saved < GraphCount && !GraphEmpty(ed, saved)) ++saved;
-  std::vector<int> left_out;
-  for (int g = saved + 1; g < GraphCount; ++g)
-    if (!GraphEmpty(ed, g)) left_out.push_back(g);
-  std::string note = "saved " + Graphs(std::size_t(saved));
-  if (left_out.empty()) return note;
-  note += left_out.size() == 1 ? " - graph " : " - graphs ";
-  for (std::size_t i = 0; i < left_out.size() && i < ListedGraphs; ++i)
-    note += (i ? ", " : "") + std::to_string(left_out[i]);
-  if (left_out.size() > ListedGraphs) note += " and " + std::to_string(left_out.size() - ListedGraphs) + " more";
-  return note + " not saved: graph " + std::to_string(saved) + " is empty";
+  const graph_layout::SaveContents kept = WhatASaveKeeps(ed);
+  std::string note = "saved " + Graphs(std::size_t(kept.Stored));
+  if (kept.LeftOut.empty()) return note;
+  note += kept.LeftOut.size() == 1 ? " - graph " : " - graphs ";
+  return note + graph_layout::ListGraphNumbers(kept.LeftOut) + " not saved: graph " +
+         std::to_string(kept.Stored) + " is empty";
 }
 
 void UpdateTitle(EditorState& ed, pc::Machine& m) {

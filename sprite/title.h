@@ -2,7 +2,7 @@
 // from 0, as + and - count) and whether there are changes the file does not
 // hold, or what the last save did:
 //   sprite32 - HERO.D32 - graph 3 - modified
-//   sprite32 - HERO.D32 - graph 3 - saved 5 graphs - graphs 7, 9 not saved: graph 5 is empty
+//   sprite32 - HERO.D32 - graph 3 - saved 5 graphs - graphs 7 and 9 not saved: graph 5 is empty
 #pragma once
 
 #include <string>

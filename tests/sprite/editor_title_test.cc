@@ -67,13 +67,13 @@ TEST(EditorTitle, FollowsKeysClicksAndSaves) {
 TEST(EditorTitle, SaveNamesTheGraphsAnEmptyOneLeftOut) {
   ExpectTitles({
       {"two left out", {Dot(0), Dot(1), Dot(2), Dot(3), Dot(4), {}, {}, Dot(7), {}, Dot(9)}, {"line", "key S"},
-       Base + "0 - saved 5 graphs - graphs 7, 9 not saved: graph 5 is empty"},
+       Base + "0 - saved 5 graphs - graphs 7 and 9 not saved: graph 5 is empty"},
       {"one left out", {Dot(0), {}, Dot(2)}, {"line", "key S"},
        Base + "0 - saved 1 graph - graph 2 not saved: graph 1 is empty"},
-      {"a long list is cut", Dots(11), {"line", "key +", "key +", "key P", "key S"},
-       Base + "2 - saved 2 graphs - graphs 3, 4, 5, 6 and 4 more not saved: graph 2 is empty"},
+      {"a run of them", Dots(11), {"line", "key +", "key +", "key P", "key S"},
+       Base + "2 - saved 2 graphs - graphs 3-10 not saved: graph 2 is empty"},
       {"graph 0 empty", Dots(3), {"line", "key P", "key S"},
-       Base + "0 - saved 0 graphs - graphs 1, 2 not saved: graph 0 is empty"},
+       Base + "0 - saved 0 graphs - graphs 1-2 not saved: graph 0 is empty"},
       {"all 256", Dots(256), {"line", "key S"}, Base + "0 - saved 256 graphs"},
   });
 }
