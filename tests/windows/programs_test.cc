@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -47,11 +48,14 @@ std::string Lines(std::initializer_list<std::string> lines) {
 
 class WindowsPrograms : public ::testing::Test {
  protected:
-  // Runs a program in the work folder, with the environment Wine gives it:
-  // COMSPEC names cmd.exe, and squish92 is on the search path (WINEPATH).
+  // Runs a program in the work folder, with the environment Wine gives it
+  // (COMSPEC names cmd.exe) and the programs' folder first on the search
+  // path, where cmd finds squish92.
   RunResult Run(const std::string& program, const std::vector<std::string>& args) {
     testing::RunOptions options;
     options.cwd = dir_.path();
+    const char* path = std::getenv("PATH");
+    options.env.push_back({"PATH", fs::path(Program("squish92.exe")).parent_path().string() + ";" + (path ? path : "")});
     return testing::Run(Program(program), args, options);
   }
   void Write(const std::string& name, const std::string& bytes) { WriteFile(dir_ / name, bytes); }

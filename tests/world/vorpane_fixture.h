@@ -37,6 +37,11 @@ class VorpaneTest : public ::testing::Test {
     options.file_size_limit = file_size_limit;
     options.cwd = work_;
     options.env.push_back({"RECORDER_LOG", log_.string()});
+    // An interpreter named without a directory is searched on PATH, and what
+    // the search ends with depends on every directory it passes: the
+    // caller's PATH may hold one this user cannot enter. The system's own
+    // folders serve the shell scripts that stand in for an interpreter.
+    options.env.push_back({"PATH", "/usr/bin:/bin"});
     if (!recorder_status_.empty()) options.env.push_back({"RECORDER_STATUS", recorder_status_});
     if (comspec) options.env.push_back({"COMSPEC", comspec});
     else options.unset_env.push_back("COMSPEC");
