@@ -77,9 +77,8 @@ struct EditorState {
   // save stops at the first empty graph, so the pictures after it are not
   // among them).
   Store SavedPictures{};
-  // The title tells what the last save wrote until the pictures change; the
-  // pictures are then still those of the save, so the note is worked out
-  // from them.
+  // The title tells what the last save wrote until the pictures change from
+  // those it wrote, which the note is worked out from.
   bool ShowSaveNote = false;
   Store PicturesAtSave{};
   // The file's previous bytes are kept as NAME.bak once a session.
