@@ -18,8 +18,6 @@ std::vector<ByteFile*>& OpenFiles() {
 
 }  // namespace
 
-ByteFile::ByteFile() : disk_(&HostDisk()) {}
-
 void FlushPendingWrites() {
   for (ByteFile* f : OpenFiles()) f->Flush();
 }
@@ -88,11 +86,6 @@ bool ByteFile::Eof() {
 std::span<const std::uint8_t> ByteFile::Peek() {
   if (rpos_ >= rlen_) Fill();
   return {buf_.get() + rpos_, rlen_ - rpos_};
-}
-
-std::uint8_t ByteFile::ReadByte() {
-  if (Eof()) RuntimeErrorStop(ReadPastEnd, name_);
-  return buf_[rpos_++];
 }
 
 void ByteFile::Skip(std::int64_t n) {

@@ -21,8 +21,6 @@ class ByteFile {
  public:
   static constexpr std::size_t BufferSize = IoBufferSize;
 
-  // A file on the host's disk.
-  ByteFile();
   explicit ByteFile(Disk& disk) : disk_(&disk) {}
   ByteFile(const ByteFile&) = delete;
   ByteFile& operator=(const ByteFile&) = delete;
@@ -37,13 +35,10 @@ class ByteFile {
   // Creates the file, or truncates an existing one to nothing.
   void Create(std::string_view name);
   void Close();
-  bool IsOpen() const { return fd_ >= 0; }
   const std::string& Name() const { return name_; }
 
   // True when no byte is left to read.
   bool Eof();
-  // Reads one byte; at the end of the file, stops with error 100.
-  std::uint8_t ReadByte();
   // The bytes buffered for reading, refilling when empty; empty at the end.
   std::span<const std::uint8_t> Peek();
   // Takes `n` bytes of what Peek() showed.

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "common/host_fs.h"
@@ -40,7 +41,6 @@ class Disk {
  public:
   virtual ~Disk() = default;
 
-  virtual host::Resolved Resolve(std::string_view dos_name, bool for_create = false) = 0;
   // A file handle is a small number that only this disk understands.
   virtual host::Opened Open(std::string_view dos_name, host::OpenMode mode) = 0;
   virtual int Read(int file, void* data, std::size_t size, std::size_t& got) = 0;
@@ -59,11 +59,17 @@ class Disk {
   // is null.
   virtual std::unique_ptr<Replacement> BeginReplacement(std::string_view dos_name,
                                                         std::string_view stem, int& error) = 0;
-  // Replaces a whole file with `bytes`, durably. 0 or a DOS error number.
-  virtual int ReplaceFile(std::string_view dos_name, std::span<const std::uint8_t> bytes) = 0;
+  // Replaces a whole file with `bytes`, durably, through BeginReplacement.
+  // 0 or a DOS error number.
+  int ReplaceFile(std::string_view dos_name, std::span<const std::uint8_t> bytes);
+
+  // The host path of the program a name resolves to, for starting it: an
+  // executable regular file. "" when the name leads to anything else.
+  virtual std::string ProgramFile(std::string_view dos_name) = 0;
 };
 
-// The host's disk, shared by the whole program.
+// The host's disk, shared by the whole program. Only the programs' entry
+// points name it; everything else is given its disk.
 Disk& HostDisk();
 
 }  // namespace ostrovan

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "common/disk.h"
+#include "common/program_run.h"
 #include "common/replace_file.h"
 
 namespace ostrovan {
@@ -21,9 +22,6 @@ class HostReplacement : public Replacement {
 
 class RealDisk : public Disk {
  public:
-  host::Resolved Resolve(std::string_view dos_name, bool for_create) override {
-    return host::Resolve(dos_name, for_create);
-  }
   host::Opened Open(std::string_view dos_name, host::OpenMode mode) override {
     return host::Open(dos_name, mode);
   }
@@ -50,8 +48,9 @@ class RealDisk : public Disk {
     if (error) return nullptr;
     return replacement;
   }
-  int ReplaceFile(std::string_view dos_name, std::span<const std::uint8_t> bytes) override {
-    return host::ReplaceFile(dos_name, bytes);
+  std::string ProgramFile(std::string_view dos_name) override {
+    host::Resolved r = host::Resolve(dos_name);
+    return r.error == 0 && host::IsProgramFile(r.path) ? r.path : std::string();
   }
 };
 

@@ -7,7 +7,6 @@
 
 #include "common/dos_error.h"
 #include "common/host_fs.h"
-#include "common/program_run.h"
 #include "common/replace_file.h"
 
 namespace ostrovan::host {
@@ -55,14 +54,6 @@ void FileReplacement::Abandon() {
   // The new file is this program's own: nothing of the old one is at stake.
   if (!temp_path_.empty()) host::Delete(temp_path_);
   temp_path_.clear();
-}
-
-int ReplaceFile(std::string_view dos_name, std::span<const std::uint8_t> bytes) {
-  FileReplacement file;
-  if (int err = file.Begin(dos_name, "~sv" + std::to_string(ProcessId()))) return err;
-  file.Write(bytes);
-  if (int err = file.Sync()) return err;
-  return file.Commit();
 }
 
 }  // namespace ostrovan::host

@@ -68,7 +68,4 @@ class FileReplacement {
   std::int64_t size_ = 0;
 };
 
-// Replaces a whole file with `bytes`, durably. 0 or a DOS error number.
-int ReplaceFile(std::string_view dos_name, std::span<const std::uint8_t> bytes);
-
 }  // namespace ostrovan::host

@@ -14,7 +14,6 @@ inline constexpr char CtrlZ = 26;
 
 class TextReader {
  public:
-  TextReader() = default;
   explicit TextReader(Disk& disk) : file_(disk) {}
   void Open(std::string_view name) { file_.OpenRead(name); }
   // Opens without stopping: 0 or the DOS error number, for a caller that
@@ -33,7 +32,6 @@ class TextReader {
 
 class TextWriter {
  public:
-  TextWriter() = default;
   explicit TextWriter(Disk& disk) : file_(disk) {}
   void Create(std::string_view name) { file_.Create(name); }
   void Close() { file_.Close(); }

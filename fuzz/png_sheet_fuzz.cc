@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "sprite/graph_layout.h"
+#include "graph/layout.h"
 #include "tools/graph_sheet.h"
 #include "tools/png_sheet.h"
 

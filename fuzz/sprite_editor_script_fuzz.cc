@@ -120,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     auto ed = std::make_unique<EditorState>();
     try {
-      auto machine = std::make_unique<ostrovan::pc::ScriptMachine>(std::move(script.steps));
+      auto machine = std::make_unique<ostrovan::pc::ScriptMachine>(std::move(script.steps), ostrovan::HostDisk());
       try {
         status = RunEditor(*ed, *machine, ostrovan::HostDisk(), graph_file);
       } catch (const ostrovan::ProgramStop& stop) {

@@ -81,9 +81,4 @@ class Machine {
   virtual void WaitForInput() = 0;
 };
 
-// The machine this process runs on: the script backend when SPRITE_SCRIPT is
-// set, otherwise the window backend. `title` names the window. Returns null,
-// after saying why on standard error, when no machine can be had.
-std::unique_ptr<Machine> OpenMachine(std::string_view title);
-
 }  // namespace ostrovan::pc

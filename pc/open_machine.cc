@@ -1,28 +1,26 @@
-#include <cstdlib>
+#include "pc/open_machine.h"
+
 #include <cstdio>
 #include <string>
 
 #include "common/dos_error.h"
-#include "common/host_fs.h"
-#include "pc/machine.h"
 #include "pc/script.h"
 #include "pc/script_machine.h"
-#include "pc/window_machine.h"
 
 namespace ostrovan::pc {
 namespace {
 
 // The whole script; false when it cannot be read, after saying why.
-bool ReadScript(const std::string& name, std::string& text) {
-  host::Opened file = host::Open(name, host::OpenMode::Read);
+bool ReadScript(Disk& disk, const std::string& name, std::string& text) {
+  host::Opened file = disk.Open(name, host::OpenMode::Read);
   int error = file.error;
   if (!error) {
     char buf[65536];
     for (std::size_t got = 1; !error && got > 0;) {
-      error = host::Read(file.fd, buf, sizeof buf, got);
+      error = disk.Read(file.fd, buf, sizeof buf, got);
       text.append(buf, got);
     }
-    host::Close(file.fd);
+    disk.Close(file.fd);
   }
   if (error) {
     std::fprintf(stderr, "SPRITE_SCRIPT %s: %s\n", name.c_str(), std::string(DescribeError(error)).c_str());
@@ -33,20 +31,18 @@ bool ReadScript(const std::string& name, std::string& text) {
 
 }  // namespace
 
-std::unique_ptr<Machine> OpenMachine(std::string_view title) {
-  const char* script_name = std::getenv("SPRITE_SCRIPT");
-  if (!script_name || !*script_name) return OpenWindowMachine(title);
+std::unique_ptr<Machine> OpenScriptMachine(Disk& disk, std::string_view script_name, std::string_view title) {
+  const std::string name(script_name);
   std::string text;
-  if (!ReadScript(script_name, text)) return nullptr;
+  if (!ReadScript(disk, name, text)) return nullptr;
   ParsedScript script = ParseScript(text);
   if (script.bad_line) {
     // Nothing runs from a script with a fault in it: half a run would be
     // harder to make sense of than none.
-    std::fprintf(stderr, "SPRITE_SCRIPT %s, line %d: %s\n", script_name, script.bad_line,
-                 script.problem.c_str());
+    std::fprintf(stderr, "SPRITE_SCRIPT %s, line %d: %s\n", name.c_str(), script.bad_line, script.problem.c_str());
     throw ProgramStop{2};
   }
-  auto machine = std::make_unique<ScriptMachine>(std::move(script.steps));
+  auto machine = std::make_unique<ScriptMachine>(std::move(script.steps), disk);
   machine->SetTitle(title);
   return machine;
 }

@@ -10,7 +10,7 @@
 
 namespace ostrovan::pc {
 
-ScriptMachine::ScriptMachine(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
+ScriptMachine::ScriptMachine(std::vector<ScriptStep> steps, Disk& disk) : steps_(std::move(steps)), disk_(disk) {}
 
 ScriptMachine::~ScriptMachine() {
   // Only at a normal end: a stop has already said what it had to say.
@@ -56,7 +56,7 @@ void ScriptMachine::RunShots() {
 }
 
 void ScriptMachine::TakeShot(const std::string& file) {
-  ByteFile out;
+  ByteFile out(disk_);
   out.Create(file);
   if (graphics_) {
     out.Write("P5\n320 200\n255\n");
@@ -71,7 +71,7 @@ void ScriptMachine::TakeShot(const std::string& file) {
 }
 
 void ScriptMachine::WriteTitle(const std::string& file) {
-  ByteFile out;
+  ByteFile out(disk_);
   out.Create(file);
   out.Write(title_);
   out.Write("\n");

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "common/disk.h"
 #include "pc/machine.h"
 #include "pc/script.h"
 #include "pc/text_screen.h"
@@ -29,7 +30,8 @@ namespace ostrovan::pc {
 
 class ScriptMachine : public Machine {
  public:
-  explicit ScriptMachine(std::vector<ScriptStep> steps);
+  // Shots and titles are written to `disk`.
+  ScriptMachine(std::vector<ScriptStep> steps, Disk& disk);
   // Carries out the shots that come next, so that a script can show the
   // screen a program ends with.
   ~ScriptMachine() override;
@@ -66,6 +68,7 @@ class ScriptMachine : public Machine {
   [[noreturn]] void UsedUp(std::string_view partial_line);
 
   std::vector<ScriptStep> steps_;
+  Disk& disk_;
   std::size_t next_ = 0;
   std::deque<std::uint8_t> pending_;
   TextScreen text_;

@@ -27,15 +27,23 @@ std::size_t ReadUpTo(ByteFile& file, std::uint8_t* data, std::size_t size) {
 // The store's graphs as the file's records, one after the other.
 using Records = std::array<std::uint8_t, GraphCount * GraphBytes>;
 
-}  // namespace
-
-void BuildGraphFile(const EditorState& ed, GraphFileImage& image) {
+const Records& StoreRecords(const EditorState& ed) {
   static Records records;
   std::uint8_t* p = records.data();
   for (int g = 0; g < GraphCount; ++g)
     for (int r = 0; r < GraphSize; ++r)
       for (int c = 0; c < RowBytes; ++c) *p++ = StoreByte(ed, g, r, c);
-  image.Length = graph_layout::BuildGraphFile(FileLayout, records, image.Bytes);
+  return records;
+}
+
+}  // namespace
+
+void BuildGraphFile(const EditorState& ed, GraphFileImage& image) {
+  image.Length = graph_layout::BuildGraphFile(FileLayout, StoreRecords(ed), image.Bytes);
+}
+
+graph_layout::SaveContents WhatASaveKeeps(const EditorState& ed) {
+  return graph_layout::WhatASaveKeeps(FileLayout, StoreRecords(ed));
 }
 
 int SaveGraphFile(Disk& disk, const EditorState& ed, std::string_view name) {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "sprite/editor_state.h"
-#include "sprite/graph_layout.h"
+#include "graph/layout.h"
 
 namespace ostrovan::sprite {
 
@@ -25,6 +25,9 @@ struct GraphFileImage {
 
 // The bytes a save writes for the store as it is.
 void BuildGraphFile(const EditorState& ed, GraphFileImage& image);
+
+// What a save of the store as it is keeps and leaves out.
+graph_layout::SaveContents WhatASaveKeeps(const EditorState& ed);
 
 // Writes the graph store to the file; an old file of that name is replaced
 // only once the new one is complete. Returns 0, or the DOS error number of a

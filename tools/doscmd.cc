@@ -16,7 +16,7 @@ int RunCommandTail(Disk& disk, std::string_view tail) {
     return 1;
   }
   if (EqualIgnoringCase(command.name, "del")) return DeleteCommand(disk, command.args);
-  std::string path = FindProgram(command.name);
+  std::string path = FindProgram(disk, command.name, host::ProgramSearchPath());
   if (!path.empty()) {
     // The program writes to the same console: what we wrote comes first.
     ConsoleFlush();

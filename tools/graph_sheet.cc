@@ -68,34 +68,4 @@ int GraphsFromSheet(const Layout& layout, const Sheet& sheet, std::span<std::uin
   return count;
 }
 
-std::vector<int> GraphsAfterFirstEmpty(const Layout& layout, std::span<const std::uint8_t> records,
-                                       int count) {
-  std::vector<int> lost;
-  bool after_empty = false;
-  for (int g = 0; g < count; ++g) {
-    bool empty = graph_layout::RecordEmpty(Record(layout, records, g));
-    if (empty) after_empty = true;
-    else if (after_empty) lost.push_back(g);
-  }
-  return lost;
-}
-
-std::string ListGraphNumbers(const std::vector<int>& numbers) {
-  std::vector<std::string> runs;
-  for (std::size_t i = 0; i < numbers.size();) {
-    std::size_t j = i;
-    while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1) ++j;
-    std::string run = std::to_string(numbers[i]);
-    if (j > i) run += "-" + std::to_string(numbers[j]);
-    runs.push_back(run);
-    i = j + 1;
-  }
-  std::string text;
-  for (std::size_t i = 0; i < runs.size(); ++i) {
-    if (i > 0) text += i + 1 == runs.size() ? " and " : ", ";
-    text += runs[i];
-  }
-  return text;
-}
-
 }  // namespace ostrovan::tools

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "sprite/graph_layout.h"
+#include "graph/layout.h"
 
 namespace ostrovan::tools {
 
@@ -42,13 +42,5 @@ std::string CheckSheetSize(const graph_layout::Layout& layout, std::uint32_t wid
 // `past_the_last`.
 int GraphsFromSheet(const graph_layout::Layout& layout, const Sheet& sheet,
                     std::span<std::uint8_t> records, std::vector<int>& past_the_last);
-
-// The graphs among the first `count` that hold a picture yet follow an empty
-// graph, so a graph file cannot hold them.
-std::vector<int> GraphsAfterFirstEmpty(const graph_layout::Layout& layout,
-                                       std::span<const std::uint8_t> records, int count);
-
-// Graph numbers as "5", "5 and 7" or "5-9, 12 and 14".
-std::string ListGraphNumbers(const std::vector<int>& numbers);
 
 }  // namespace ostrovan::tools

@@ -7,7 +7,7 @@
 #include "common/console.h"
 #include "common/dos_error.h"
 #include "common/disk.h"
-#include "sprite/graph_layout.h"
+#include "graph/layout.h"
 #include "tools/graph_sheet.h"
 #include "tools/png_sheet.h"
 
@@ -173,7 +173,7 @@ SheetRun ImportSheet(Disk& disk, const SheetArguments& args) {
   if (!past_the_last.empty())
     return Failed(name + " has pictures in " +
                   (past_the_last.size() == 1 ? "cell " : "cells ") +
-                  ListGraphNumbers(past_the_last) + ", past the 256 graphs a graph file holds");
+                  graph_layout::ListGraphNumbers(past_the_last) + ", past the 256 graphs a graph file holds");
   std::vector<std::uint8_t> file(graph_layout::MaxFileLength(layout));
   file.resize(graph_layout::BuildGraphFile(layout, records, file));
   if (int error = disk.ReplaceFile(args.graph_name, file))
@@ -181,9 +181,10 @@ SheetRun ImportSheet(Disk& disk, const SheetArguments& args) {
 
   SheetRun run;
   const int stored = int((file.size() - std::size_t(layout.HeaderLength)) / std::size_t(layout.RecordBytes));
-  if (std::vector<int> lost = GraphsAfterFirstEmpty(layout, records, count); !lost.empty())
+  if (std::vector<int> lost = graph_layout::WhatASaveKeeps(layout, records, count).LeftOut;
+      !lost.empty())
     run.warning = "warning: " + std::string(lost.size() == 1 ? "graph " : "graphs ") +
-                  ListGraphNumbers(lost) + " of " + name +
+                  graph_layout::ListGraphNumbers(lost) + " of " + name +
                   (lost.size() == 1 ? " comes" : " come") + " after the empty graph " +
                   std::to_string(stored) + (lost.size() == 1 ? " and is" : " and are") +
                   " not stored";

@@ -50,11 +50,8 @@ int BuildWorld(Disk& disk, WorldDescription& world, const std::vector<std::strin
   }
 
   world.BaseName = BaseNameOf(std::string_view(parameters[0]));
-  world.GraphName.Clear();
   world.ShellName = parameters.size() > 1 ? std::string_view(parameters[1]) : std::string_view();
-  world.AddOnName.Clear();
   world.PackerCommand = DefaultPackerCommand;
-  world.OsName.Clear();
 
   world.ScriptName = world.BaseName;
   world.ScriptName.Append(".WLD");

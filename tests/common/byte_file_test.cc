@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "common/disk.h"
 #include "common/dos_error.h"
 #include "tests/support/support.h"
 
@@ -37,7 +38,7 @@ TEST(ByteFile, CopyAcrossBufferBoundaries) {
                            ByteFile::BufferSize, 3 * ByteFile::BufferSize + 17}) {
     std::string data = Pattern(size);
     WriteFile(dir / "in", data);
-    ByteFile in, out;
+    ByteFile in(HostDisk()), out(HostDisk());
     in.OpenRead((dir / "in").string());
     out.Create((dir / "out").string());
     CopyRest(in, out);
@@ -51,7 +52,7 @@ TEST(ByteFile, CopyAcrossBufferBoundaries) {
 TEST(ByteFile, SkipPastEndStopsWith100) {
   TempDir dir;
   WriteFile(dir / "in", "12345");
-  ByteFile in;
+  ByteFile in(HostDisk());
   EXPECT_EQ(StopStatus([&] {
               in.OpenRead((dir / "in").string());
               in.Skip(6);
@@ -80,7 +81,7 @@ TEST(ByteFile, OpenFailuresStopWithTheirNumbers) {
       {dir.path(), AccessDenied, false},
   };
   for (const auto& c : cases) {
-    ByteFile f;
+    ByteFile f(HostDisk());
     EXPECT_EQ(StopStatus([&] {
                 if (c.write) f.OpenReadWrite(c.name.string());
                 else f.OpenRead(c.name.string());
@@ -91,7 +92,7 @@ TEST(ByteFile, OpenFailuresStopWithTheirNumbers) {
 }
 
 TEST(ByteFile, WriteToFullDiskStopsWith101) {
-  ByteFile f;
+  ByteFile f(HostDisk());
   EXPECT_EQ(StopStatus([&] {
               f.Create("/dev/full");
               f.WriteByte(1);

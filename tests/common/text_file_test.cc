@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/disk.h"
 #include "tests/support/support.h"
 
 namespace ostrovan {
@@ -12,7 +13,7 @@ using testing::TempDir;
 std::vector<std::string> ReadAll(const std::string& bytes, std::size_t max = 100) {
   TempDir dir;
   testing::WriteFile(dir / "t.txt", bytes);
-  TextReader r;
+  TextReader r(HostDisk());
   r.Open((dir / "t.txt").string());
   std::vector<std::string> lines;
   while (!r.AtEnd()) lines.push_back(r.ReadLine(max));
@@ -46,7 +47,7 @@ TEST(TextReader, LongLinesAreCutAndTheRestSkipped) {
 
 TEST(TextWriter, EndsEveryLineWithCrLf) {
   TempDir dir;
-  TextWriter w;
+  TextWriter w(HostDisk());
   w.Create((dir / "o.txt").string());
   w.WriteLine("one");
   w.WriteLine("");

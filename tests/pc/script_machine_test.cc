@@ -21,7 +21,7 @@ struct ScriptMachineTest : ::testing::Test {
     for (std::size_t at; (at = text.find('@')) != std::string::npos;) text.replace(at, 1, dir.path().string() + "/");
     ParsedScript s = ParseScript(text);
     EXPECT_EQ(s.bad_line, 0) << s.problem;
-    return std::make_unique<ScriptMachine>(std::move(s.steps));
+    return std::make_unique<ScriptMachine>(std::move(s.steps), HostDisk());
   }
 };
 

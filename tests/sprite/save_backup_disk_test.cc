@@ -33,7 +33,7 @@ TEST(SaveBackupOnDisk, WhateverDoesNotFitTheOldFileStays) {
     VirtualDisk disk;
     disk.AddFile("g.d32", old);
     disk.SetFreeSpace(tc.free);
-    pc::ScriptMachine m(pc::ParseScript("line\nkey +\nkey Space\nkey S\nline\nkey Esc\nkey N\n").steps);
+    pc::ScriptMachine m(pc::ParseScript("line\nkey +\nkey Space\nkey S\nline\nkey Esc\nkey N\n").steps, disk);
     auto ed = std::make_unique<EditorState>();
     testing::Outcome run = testing::RunInProcess([&] { return RunEditor(*ed, m, disk, "g.d32"); });
     EXPECT_EQ(run.status, 0) << run.err;
@@ -55,7 +55,7 @@ TEST(SaveBackupOnDisk, OnlyTheFirstSaveKeepsABackup) {
   VirtualDisk disk;
   disk.AddFile("g.d32", old);
   disk.AddFile("g.d32.bak", "an older backup");
-  pc::ScriptMachine m(pc::ParseScript("line\nkey Space\nkey S\nkey H\nkey S\nkey Esc\nkey N\n").steps);
+  pc::ScriptMachine m(pc::ParseScript("line\nkey Space\nkey S\nkey H\nkey S\nkey Esc\nkey N\n").steps, disk);
   auto ed = std::make_unique<EditorState>();
   testing::Outcome run = testing::RunInProcess([&] { return RunEditor(*ed, m, disk, "g.d32"); });
   EXPECT_EQ(run.status, 0) << run.err;

@@ -30,7 +30,7 @@ struct StartUpOutcome {
 StartUpOutcome StartUp(VirtualDisk& disk, const std::string& file, std::function<void()> change) {
   StartUpOutcome o;
   disk.BeforeOpen(file, 2, std::move(change));
-  pc::ScriptMachine m(pc::ParseScript("line\n").steps);
+  pc::ScriptMachine m(pc::ParseScript("line\n").steps, disk);
   o.ed->GraphDisk = &disk;
   o.run = testing::RunInProcess([&] {
     StartUpDialog(*o.ed, m, file);

@@ -132,6 +132,11 @@ void VirtualDisk::AddFile(std::string_view name, std::string bytes, bool read_on
   nodes_[Join(dir, parts.back())] = node;
 }
 
+void VirtualDisk::AddProgram(std::string_view name) {
+  AddFile(name, "");
+  nodes_[Resolve(name).path].program = true;
+}
+
 void VirtualDisk::Remove(std::string_view name) {
   host::Resolved r = Resolve(name);
   if (r.error) return;
@@ -363,13 +368,10 @@ std::unique_ptr<Replacement> VirtualDisk::BeginReplacement(std::string_view dos_
   return std::make_unique<VirtualReplacement>(*this, temp, r.path);
 }
 
-int VirtualDisk::ReplaceFile(std::string_view dos_name, std::span<const std::uint8_t> bytes) {
-  int error = NoError;
-  std::unique_ptr<Replacement> file = BeginReplacement(dos_name, "~sv", error);
-  if (!file) return error;
-  file->Write(bytes);
-  if (int err = file->Sync()) return err;
-  return file->Commit();
+std::string VirtualDisk::ProgramFile(std::string_view dos_name) {
+  host::Resolved r = Resolve(dos_name);
+  if (r.error || IsDirectory(r.path) || !nodes_[r.path].program) return {};
+  return r.path;
 }
 
 }  // namespace ostrovan::testing

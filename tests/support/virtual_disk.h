@@ -27,6 +27,8 @@ class VirtualDisk : public Disk {
   // directories above are made as needed.
   void AddFile(std::string_view name, std::string bytes, bool read_only = false);
   void AddDirectory(std::string_view name);
+  // A file that can be run, as an executable file on the host.
+  void AddProgram(std::string_view name);
   // Removes a file, or a directory with everything in it.
   void Remove(std::string_view name);
 
@@ -56,7 +58,8 @@ class VirtualDisk : public Disk {
   // (truncating a file counts) and each removal.
   std::vector<std::string> read, created, removed;
 
-  host::Resolved Resolve(std::string_view dos_name, bool for_create = false) override;
+  // The host's resolver, done again apart from it (see the class comment).
+  host::Resolved Resolve(std::string_view dos_name, bool for_create = false);
   host::Opened Open(std::string_view dos_name, host::OpenMode mode) override;
   int Read(int file, void* data, std::size_t size, std::size_t& got) override;
   int Write(int file, const void* data, std::size_t size) override;
@@ -68,13 +71,15 @@ class VirtualDisk : public Disk {
   host::Matches MatchFiles(std::string_view dos_dir, std::string_view pattern) override;
   std::unique_ptr<Replacement> BeginReplacement(std::string_view dos_name, std::string_view stem,
                                                 int& error) override;
-  int ReplaceFile(std::string_view dos_name, std::span<const std::uint8_t> bytes) override;
+  // A program is a file marked so (AddProgram); its path is the disk's own.
+  std::string ProgramFile(std::string_view dos_name) override;
 
  private:
   friend class VirtualReplacement;
   struct Node {
     bool directory = false;
     bool read_only = false;
+    bool program = false;
     std::shared_ptr<std::string> bytes = std::make_shared<std::string>();
   };
   struct OpenFile {

@@ -109,16 +109,5 @@ TEST(GraphSheet, CellsPastThe256thMustBeBlank) {
   EXPECT_EQ(past, (std::vector<int>{257, 258}));
 }
 
-TEST(GraphSheet, GraphNumberLists) {
-  const std::pair<std::vector<int>, std::string> cases[] = {
-      {{5}, "5"},
-      {{5, 7}, "5 and 7"},
-      {{5, 6}, "5-6"},
-      {{1, 2, 3, 9, 11, 12}, "1-3, 9 and 11-12"},
-      {{4, 8, 16}, "4, 8 and 16"},
-  };
-  for (const auto& [numbers, text] : cases) EXPECT_EQ(ListGraphNumbers(numbers), text);
-}
-
 }  // namespace
 }  // namespace ostrovan::tools

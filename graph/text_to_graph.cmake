@@ -15,8 +15,14 @@ endif()
 
 set(hex "")
 if(SIZE EQUAL 32)
-  # sprite32's file begins with a 128-byte zero header.
-  string(REPEAT "00" 128 hex)
+  # sprite32's file begins with a header of zero bytes, as long as the
+  # layout beside this file says.
+  file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/layout.h" header
+       REGEX "^inline constexpr int Header32Length = [0-9]+;$")
+  if(NOT header MATCHES "= ([0-9]+)")
+    message(FATAL_ERROR "layout.h no longer gives Header32Length as a plain number")
+  endif()
+  string(REPEAT "00" ${CMAKE_MATCH_1} hex)
 endif()
 set(line 0)
 foreach(row IN LISTS rows)

@@ -3,13 +3,16 @@
 // the last one before the first empty graph. A record is the graph's rows from
 // the top, each row's bytes from the left, bit 7 the leftmost pixel of its
 // eight, a set bit a pixel that is on. Nothing in a file says which build
-// wrote it, so every function is told the layout. The editor and graphsheet
-// both read and write graph files through this, so they cannot disagree.
+// wrote it, so every function is told the layout. The editor, graphsheet and
+// the packaging's icon pictures (text_to_graph.cmake, which reads the header's
+// length from here) all go through this, so they cannot disagree.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace ostrovan::graph_layout {
 
@@ -22,10 +25,13 @@ struct Layout {
   int HeaderLength;  // zero bytes before graph 0
 };
 
-// sprite32 puts a 128-byte header before its graphs; sprite16 writes none.
+// sprite32 puts a header of this many bytes before its graphs; sprite16
+// writes none.
+inline constexpr int Header32Length = 128;
+
 constexpr Layout LayoutFor(int graph_size) {
   const int row_bytes = graph_size / 8;
-  return {graph_size, row_bytes, graph_size * row_bytes, graph_size == 32 ? 128 : 0};
+  return {graph_size, row_bytes, graph_size * row_bytes, graph_size == 32 ? Header32Length : 0};
 }
 
 constexpr std::size_t FileLength(const Layout& layout, int graphs) {
@@ -47,6 +53,20 @@ bool RecordEmpty(std::span<const std::uint8_t> record);
 // holds at least MaxFileLength bytes; gives the file's length.
 std::size_t BuildGraphFile(const Layout& layout, std::span<const std::uint8_t> records,
                            std::span<std::uint8_t> file);
+
+// What a save keeps of the first `count` graphs of `records`: the graphs
+// before the first empty one are stored; those after it that hold a picture
+// are left out, since the file stops at the empty graph.
+struct SaveContents {
+  int Stored = 0;
+  std::vector<int> LeftOut;
+};
+SaveContents WhatASaveKeeps(const Layout& layout, std::span<const std::uint8_t> records,
+                            int count = GraphCount);
+
+// Graph numbers as "5", "5 and 7" or "5-9, 12 and 14": every number is
+// named, runs of consecutive ones as a range.
+std::string ListGraphNumbers(const std::vector<int>& numbers);
 
 // What a load takes from a file's bytes: the header is skipped unread, then
 // every record fills the next graph of `records`, at most GraphCount of them;
