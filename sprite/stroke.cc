@@ -14,19 +14,23 @@ int CellOf(std::uint16_t units, int units_per_cell) {
   return value >= 0 ? value / units_per_cell : -((-value + units_per_cell - 1) / units_per_cell);
 }
 
-bool InGrid(int x, int y) { return x >= 0 && x < GraphSize && y >= 0 && y < GraphSize; }
+bool InGrid(int x, int y) {
+  return x >= 0 && x < GraphSize && y >= 0 && y < GraphSize;
+}
 
 void Paint(EditorState& ed, int x, int y, bool set, std::vector<CellChange>& changes) {
   if (!InGrid(x, y) || bool(Cell(ed.EditGrid, x, y)) == set) return;
-  if (set) SetCell(ed, x, y);
-  else ClearCell(ed, x, y);
+  if (set)
+    SetCell(ed, x, y);
+  else
+    ClearCell(ed, x, y);
   changes.push_back({x, y, set});
 }
 
 }  // namespace
 
-std::vector<CellChange> Stroke::MoveTo(EditorState& ed, std::uint16_t mouse_x, std::uint16_t mouse_y,
-                                       std::uint16_t buttons) {
+std::vector<CellChange> Stroke::MoveTo(EditorState& ed, std::uint16_t mouse_x,
+                                       std::uint16_t mouse_y, std::uint16_t buttons) {
   std::vector<CellChange> changes;
   const int x = CellOf(mouse_x, 8), y = CellOf(mouse_y, 4);
   const bool line = buttons != 0 && buttons == buttons_;

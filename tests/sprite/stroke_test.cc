@@ -1,10 +1,11 @@
 // Painting with the mouse: the cells between two pointer readings of one
 // stroke are painted too, with the stroke's button rule.
+#include "sprite/stroke.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "sprite/stroke.h"
 #include "tests/sprite/picture.h"
 
 namespace ostrovan::sprite {
@@ -32,18 +33,38 @@ Picture Row(int y, int from, int to) {
 const StrokeCase Cases[] = {
     {"a jump along a row fills the cells between", {}, {{0, 0, 1}, {80, 0, 1}}, Row(0, 0, 10)},
     {"a jump back along a row", {}, {{80, 8, 1}, {16, 8, 1}}, Row(2, 2, 10)},
-    {"a jump down a column", {}, {{8, 0, 1}, {8, 20, 1}}, {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}},
-    {"a slanting jump leaves no gap", {}, {{0, 0, 1}, {32, 8, 1}}, {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}}},
-    {"each reading goes on from the last", {}, {{0, 0, 1}, {16, 0, 1}, {16, 8, 1}},
+    {"a jump down a column",
+     {},
+     {{8, 0, 1}, {8, 20, 1}},
+     {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}},
+    {"a slanting jump leaves no gap",
+     {},
+     {{0, 0, 1}, {32, 8, 1}},
+     {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}}},
+    {"each reading goes on from the last",
+     {},
+     {{0, 0, 1}, {16, 0, 1}, {16, 8, 1}},
      {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}}},
-    {"the right button clears along the line", Row(0, 0, 12), {{8, 0, 2}, {72, 0, 2}},
+    {"the right button clears along the line",
+     Row(0, 0, 12),
+     {{8, 0, 2}, {72, 0, 2}},
      {{0, 0}, {10, 0}, {11, 0}, {12, 0}}},
-    {"a new stroke starts where it is pressed", {}, {{0, 0, 1}, {0, 0, 0}, {80, 0, 1}}, {{0, 0}, {10, 0}}},
-    {"another button starts a new line", {{5, 0}, {10, 0}}, {{0, 0, 1}, {80, 0, 2}}, {{0, 0}, {5, 0}}},
-    {"both buttons paint nothing, and the line starts again after them", {},
-     {{0, 0, 1}, {40, 0, 3}, {80, 0, 1}}, {{0, 0}, {10, 0}}},
+    {"a new stroke starts where it is pressed",
+     {},
+     {{0, 0, 1}, {0, 0, 0}, {80, 0, 1}},
+     {{0, 0}, {10, 0}}},
+    {"another button starts a new line",
+     {{5, 0}, {10, 0}},
+     {{0, 0, 1}, {80, 0, 2}},
+     {{0, 0}, {5, 0}}},
+    {"both buttons paint nothing, and the line starts again after them",
+     {},
+     {{0, 0, 1}, {40, 0, 3}, {80, 0, 1}},
+     {{0, 0}, {10, 0}}},
     {"the middle button paints nothing", {}, {{0, 0, 4}, {80, 0, 4}}, {}},
-    {"a drag off the grid paints up to its edge", {}, {{8 * (N - 3), 0, 1}, {8 * (N + 5), 0, 1}},
+    {"a drag off the grid paints up to its edge",
+     {},
+     {{8 * (N - 3), 0, 1}, {8 * (N + 5), 0, 1}},
      Row(0, N - 3, N - 1)},
     {"a drag in from left of the screen", {}, {{-16, 8, 1}, {16, 8, 1}}, Row(2, 0, 2)},
     {"a drag beside the grid paints nothing", {}, {{8 * N, 0, 1}, {8 * N + 40, 4 * N + 40, 1}}, {}},
