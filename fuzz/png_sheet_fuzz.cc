@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "graph/layout.h"
-#include "tools/graph_sheet.h"
+#include "tools/sheet_layout.h"
 #include "tools/png_sheet.h"
 
 namespace {

@@ -1,9 +1,12 @@
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "common/console.h"
 #include "common/disk.h"
 #include "common/dos_error.h"
+#include "common/program_info.h"
 #include "pc/machine.h"
 #include "pc/open_machine.h"
 #include "pc/window_machine.h"
@@ -12,6 +15,14 @@
 #include "sprite/title.h"
 
 namespace {
+
+std::string Help() {
+  const std::string name = ostrovan::sprite::ProgramName(), n = std::to_string(ostrovan::sprite::GraphSize);
+  return "usage: " + name + " [GraphFile]\n"
+         "Edits the " + n + "x" + n + " graphs of a graph file in a window; without a name it asks\n"
+         "for one. F1 in the editor shows the keys. With SPRITE_SCRIPT naming a file,\n"
+         "it runs without a window and takes its input from that file.\n";
+}
 
 // The script backend when SPRITE_SCRIPT names a script, otherwise the window.
 std::unique_ptr<ostrovan::pc::Machine> ChooseMachine(ostrovan::Disk& disk) {
@@ -23,6 +34,8 @@ std::unique_ptr<ostrovan::pc::Machine> ChooseMachine(ostrovan::Disk& disk) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (ostrovan::AnswerHelpOrVersion({argv + 1, argv + argc}, ostrovan::sprite::ProgramName(), Help()))
+    return 0;
   ostrovan::InstallBreakHandler();
   return ostrovan::RunProgram([&] {
     ostrovan::Disk& disk = ostrovan::HostDisk();

@@ -69,8 +69,19 @@ bool AskForRgba16(png_structp png, png_infop info) {
 bool ReadRows(png_structp png, png_bytepp rows) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_read_image(png, rows);
-  // The rest of the file too, so that a file cut short after the pixels is
-  // found out.
+  return true;
+}
+
+bool ReadOneRow(png_structp png, png_bytep row) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_read_row(png, row, nullptr);
+  return true;
+}
+
+// The rest of the file too, so that a file cut short after the pixels is
+// found out.
+bool ReadEnd(png_structp png) {
+  if (setjmp(png_jmpbuf(png))) return false;
   png_read_end(png, nullptr);
   return true;
 }
@@ -186,20 +197,31 @@ PngReadResult ReadPngSheet(const PngInput& input, const PngSizeCheck& check_size
   if (!AskForRgba16(s.png, s.info)) return Failure(state);
   const std::size_t row_bytes = png_get_rowbytes(s.png, s.info);
   if (row_bytes != std::size_t(width) * 8) return Fail(PngReadResult::Corrupt, "unexpected row layout");
-  std::vector<png_byte> pixels(row_bytes * height);
-  std::vector<png_bytep> rows(height);
-  for (png_uint_32 y = 0; y < height; ++y) rows[y] = pixels.data() + std::size_t(y) * row_bytes;
-  if (!ReadRows(s.png, rows.data())) return Failure(state);
-
   PngReadResult result;
   result.sheet = Sheet(int(width), int(height));
-  for (png_uint_32 y = 0; y < height; ++y) {
-    const png_byte* p = rows[y];
+  auto take_row = [&](png_uint_32 y, const png_byte* p) {
     for (png_uint_32 x = 0; x < width; ++x, p += 8) {
       auto sample = [&](int i) { return unsigned(p[2 * i] << 8 | p[2 * i + 1]); };
       result.sheet.At(int(x), int(y)) = Dark(sample(0), sample(1), sample(2)) && Opaque(sample(3));
     }
+  };
+  if (png_get_interlace_type(s.png, s.info) == PNG_INTERLACE_NONE) {
+    // One row at a time: a sheet drawn at a large scale costs one row of
+    // 16-bit samples, not a whole picture of them.
+    std::vector<png_byte> row(row_bytes);
+    for (png_uint_32 y = 0; y < height; ++y) {
+      if (!ReadOneRow(s.png, row.data())) return Failure(state);
+      take_row(y, row.data());
+    }
+  } else {
+    // Every pass of an interlaced picture fills in rows already begun.
+    std::vector<png_byte> pixels(row_bytes * height);
+    std::vector<png_bytep> rows(height);
+    for (png_uint_32 y = 0; y < height; ++y) rows[y] = pixels.data() + std::size_t(y) * row_bytes;
+    if (!ReadRows(s.png, rows.data())) return Failure(state);
+    for (png_uint_32 y = 0; y < height; ++y) take_row(y, rows[y]);
   }
+  if (!ReadEnd(s.png)) return Failure(state);
   return result;
 }
 

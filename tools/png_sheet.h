@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "tools/graph_sheet.h"
+#include "tools/sheet_layout.h"
 
 namespace ostrovan::tools {
 

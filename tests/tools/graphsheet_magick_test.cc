@@ -134,8 +134,9 @@ TEST_P(MagickColourType, ImportsByteForByte) {
   const Bits expected = Expected(*c.kinds);
   for (int size : {32, 16}) {
     SCOPED_TRACE(size);
-    Good({"import", "sheet.png", "graphs", "--size", std::to_string(size)});
-    EXPECT_EQ(Read("graphs"), GraphFileOf(expected, size));
+    const std::string out = "graphs" + std::to_string(size);
+    Good({"import", "sheet.png", out, "--size", std::to_string(size)});
+    EXPECT_EQ(Read(out), GraphFileOf(expected, size));
   }
 }
 

@@ -34,10 +34,12 @@ TEST_P(WindowsGraphsheetRoundTrip, RoundTripThroughNamesInAnyCase) {
   EXPECT_EQ(r.out, "graphsheet: 20 graphs of " + s + "x" + s + " from art\\SHEET.png -> Art\\COPY.d" +
                        s + ", " + std::to_string(file.size()) + " bytes\r\n");
   EXPECT_EQ(ReadFile(dir / "Art" / ("COPY.d" + s)), file);
-  // Onto the graph file it came from, typed in another case: replaced, not doubled.
+  // Onto the graph file it came from, typed in another case: replaced, not
+  // doubled, and its old bytes kept under the name as typed.
   Good({"import", "ART/sheet.png", "art\\HERO.D" + s, "--size", s});
   EXPECT_EQ(ReadFile(dir / "Art" / ("Hero.d" + s)), file);
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "Art"), fs::directory_iterator()), 3);
+  EXPECT_EQ(ReadFile(dir / "Art" / ("HERO.D" + s + ".bak")), file);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "Art"), fs::directory_iterator()), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSizes, WindowsGraphsheetRoundTrip, ::testing::Values(32, 16));

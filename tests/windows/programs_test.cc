@@ -192,5 +192,20 @@ TEST_F(WindowsPrograms, ZambrilSaysWhichFileIsMissing) {
   }
 }
 
+// --help and --version alone: the answer on standard output, status 0,
+// nothing made in the folder.
+TEST_F(WindowsPrograms, AnswerHelpAndVersion) {
+  for (const char* name : {"Vorpane", "ZAMBRIL", "squish92", "graphsheet", "sprite32", "sprite16"}) {
+    SCOPED_TRACE(name);
+    RunResult r = Run(std::string(name) + ".exe", {"--version"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, std::string(name) + " " + PROJECT_VERSION + "\r\n");
+    r = Run(std::string(name) + ".exe", {"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.starts_with("usage: " + std::string(name) + " ")) << r.out;
+    EXPECT_EQ(Files(), "");
+  }
+}
+
 }  // namespace
 }  // namespace ostrovan

@@ -29,15 +29,18 @@ struct Sheet {
 Sheet SheetFromGraphs(const graph_layout::Layout& layout, std::span<const std::uint8_t> records,
                       int count, int columns);
 
-// "" when a sheet of that many pixels holds whole graphs, at most 256 of them
-// before its last row (whose cells past the 256th must be blank: an export of
-// 256 graphs in rows of 7 leaves three), and at most 256 to a row; else the
+// "" when a sheet of that many pixels holds whole graphs, each `scale`
+// pixels a side to one of the graph's, at most 256 to a row, and fewer than
+// 256 of them before its last row: the last row holds at least one of the 256,
+// and its cells past the 256th must be blank (an export of 256 graphs in rows
+// of 7 leaves three). A sheet whose whole last row lies past the 256th graph
+// is one export never makes, and is refused as too many graphs. Else the
 // reason, to follow the sheet's name.
 std::string CheckSheetSize(const graph_layout::Layout& layout, std::uint32_t width,
-                           std::uint32_t height);
+                           std::uint32_t height, int scale = 1);
 
 // Fills `records` (room for 256) with the graphs of a sheet that passed
-// CheckSheetSize, in the order SheetFromGraphs lays them out. Gives their
+// CheckSheetSize at scale 1, in the order SheetFromGraphs lays them out. Gives their
 // number, at most 256; the cells after the 256th that hold a picture go to
 // `past_the_last`.
 int GraphsFromSheet(const graph_layout::Layout& layout, const Sheet& sheet,

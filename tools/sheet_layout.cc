@@ -1,4 +1,4 @@
-#include "tools/graph_sheet.h"
+#include "tools/sheet_layout.h"
 
 #include <algorithm>
 
@@ -30,16 +30,22 @@ Sheet SheetFromGraphs(const Layout& layout, std::span<const std::uint8_t> record
   return sheet;
 }
 
-std::string CheckSheetSize(const Layout& layout, std::uint32_t width, std::uint32_t height) {
-  const std::uint32_t n = std::uint32_t(layout.GraphSize);
+std::string CheckSheetSize(const Layout& layout, std::uint32_t width, std::uint32_t height,
+                           int scale) {
+  const std::uint32_t n = std::uint32_t(layout.GraphSize), cell = n * std::uint32_t(scale);
   const std::string pixels = std::to_string(width) + "x" + std::to_string(height) + " pixels";
   const std::string graph = std::to_string(n) + "x" + std::to_string(n);
-  if (width % n != 0 || height % n != 0)
-    return "is " + pixels + ", not a whole number of " + graph + " graphs across and down";
-  const std::uint64_t columns = width / n, rows = height / n, cells = columns * rows;
+  const std::string at_scale = scale == 1 ? "" : " at scale " + std::to_string(scale);
+  if (width % cell != 0 || height % cell != 0)
+    return "is " + pixels + ", not a whole number of " +
+           (scale == 1 ? graph + " graphs"
+                       : std::to_string(cell) + "x" + std::to_string(cell) + " cells (" + graph +
+                             " graphs" + at_scale + ")") +
+           " across and down";
+  const std::uint64_t columns = width / cell, rows = height / cell, cells = columns * rows;
   if (columns > std::uint64_t(graph_layout::GraphCount) ||
       (rows - 1) * columns >= std::uint64_t(graph_layout::GraphCount))
-    return "is " + pixels + ", " + std::to_string(cells) + " graphs of " + graph +
+    return "is " + pixels + ", " + std::to_string(cells) + " graphs of " + graph + at_scale +
            ", more than the 256 a graph file holds";
   return {};
 }
