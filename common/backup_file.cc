@@ -23,8 +23,8 @@ int KeepBackup(Disk& disk, std::string_view dos_name, std::string_view backup_na
   int error = NoError;
   std::unique_ptr<Replacement> backup = disk.BeginReplacement(backup_name, "~bk", error);
   IoBuffer buf = MakeIoBuffer();
-  for (std::size_t got = 1; !error && got > 0;) {
-    error = disk.Read(in.fd, buf.get(), IoBufferSize, got);
+  for (std::size_t got = IoBufferSize; !error && got == IoBufferSize;) {
+    error = ReadUpTo(disk, in.fd, std::span(buf.get(), IoBufferSize), got);
     if (!error) backup->Write(std::span(buf.get(), got));
   }
   disk.Close(in.fd);

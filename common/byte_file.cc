@@ -118,13 +118,11 @@ void ByteFile::WriteByte(std::uint8_t b) {
 }
 
 void ByteFile::Write(std::span<const std::uint8_t> bytes) {
-  while (!bytes.empty()) {
-    if (wlen_ == BufferSize) Flush();
-    std::size_t take = std::min(bytes.size(), BufferSize - wlen_);
-    std::memcpy(buf_.get() + wlen_, bytes.data(), take);
-    wlen_ += take;
-    bytes = bytes.subspan(take);
-  }
+  // A failed flush stops the program: there is never an error to hand on.
+  AppendBuffered(buf_.get(), BufferSize, wlen_, bytes, [this] {
+    Flush();
+    return 0;
+  });
 }
 
 void ByteFile::Write(std::string_view text) {

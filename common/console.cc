@@ -1,29 +1,12 @@
-// The console operations every host shares; the break keys and the terminal
-// are the host's (console_posix.cc, console_win32.cc).
-#include <atomic>
+// The console operations every host shares; the terminal is the host's
+// (console_posix.cc, console_win32.cc).
 #include <cstdio>
 
+#include "common/break.h"
 #include "common/byte_file.h"
 #include "common/console.h"
-#include "common/dos_error.h"
 
 namespace ostrovan {
-namespace {
-
-// Set from a signal handler or, on Windows, from the console's own thread.
-std::atomic<int> break_pending{0};
-static_assert(std::atomic<int>::is_always_lock_free);
-
-}  // namespace
-
-void RaiseBreak() { break_pending = 1; }
-
-void CheckBreak() {
-  if (!break_pending.exchange(0)) return;
-  std::fputs("^C\n", stdout);
-  std::fflush(stdout);
-  throw ProgramStop{255};
-}
 
 void ConsoleWrite(std::string_view text) {
   CheckBreak();

@@ -1,53 +1,13 @@
-// Ctrl-C and Ctrl-Break on a Windows console. The console calls the handler
-// on a thread of its own; the program answers at its next console operation,
-// as on every host.
+// The Windows console's screen.
 #include <windows.h>
 #include <io.h>
 
-#include <atomic>
 #include <cstdio>
 
+#include "common/break.h"
 #include "common/console.h"
 
 namespace ostrovan {
-namespace {
-
-// While an outside program runs the keys are its own: it is attached to the
-// same console and gets them. Counted, since a run may be set aside inside
-// another. The ignore flag of SetConsoleCtrlHandler(NULL, TRUE) is not used:
-// it would be inherited by the programs started.
-std::atomic<int> aside{0};
-std::atomic<void (*)()> waker{nullptr};
-
-BOOL WINAPI OnControl(DWORD event) {
-  if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
-  if (aside == 0) {
-    RaiseBreak();
-    // The handler already runs on a thread of its own: wake a waiting window
-    // from here.
-    if (void (*wake)() = waker.load()) wake();
-  }
-  return TRUE;
-}
-
-}  // namespace
-
-void InstallBreakHandler() { SetConsoleCtrlHandler(OnControl, TRUE); }
-
-// Windows ends no program for the size of a file it writes: a write that
-// does not fit fails as a full disk does.
-void TreatFileSizeLimitAsFullDisk() {}
-
-void SetBreakHandlingAside() {
-  ConsoleFlush();
-  ++aside;
-}
-
-void TakeBreakHandlingBack() {
-  if (aside > 0) --aside;
-}
-
-void SetBreakWaker(void (*wake)()) { waker.store(wake); }
 
 void ConsoleClearScreen() {
   CheckBreak();

@@ -1,6 +1,7 @@
 // What every disk does the same way, built on its own operations.
 #include "common/disk.h"
 
+#include "common/dos_error.h"
 #include "common/program_run.h"
 
 namespace ostrovan {
@@ -14,6 +15,17 @@ int Disk::ReplaceFile(std::string_view dos_name, std::span<const std::uint8_t> b
   file->Write(bytes);
   if (int err = file->Sync()) return err;
   return file->Commit();
+}
+
+int ReadUpTo(Disk& disk, int file, std::span<std::uint8_t> data, std::size_t& got) {
+  got = 0;
+  while (got < data.size()) {
+    std::size_t n = 0;
+    if (int error = disk.Read(file, data.data() + got, data.size() - got, n)) return error;
+    if (n == 0) break;
+    got += n;
+  }
+  return NoError;
 }
 
 }  // namespace ostrovan

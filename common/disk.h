@@ -68,6 +68,10 @@ class Disk {
   virtual std::string ProgramFile(std::string_view dos_name) = 0;
 };
 
+// Reads from an open file until `data` is full or the file ends; `got` is
+// what was read, also when a read fails part way. 0 or a DOS error number.
+int ReadUpTo(Disk& disk, int file, std::span<std::uint8_t> data, std::size_t& got);
+
 // The host's disk, shared by the whole program. Only the programs' entry
 // points name it; everything else is given its disk.
 Disk& HostDisk();

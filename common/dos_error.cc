@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/console.h"
+#include "common/program_run.h"
 
 namespace ostrovan {
 
@@ -39,7 +40,7 @@ void RuntimeErrorStop(int code, std::string_view name) {
 }
 
 int RunProgram(const std::function<int()>& body) {
-  TreatFileSizeLimitAsFullDisk();
+  host::TreatFileSizeLimitAsFullDisk();
   int status;
   try {
     status = body();

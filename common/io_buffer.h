@@ -6,8 +6,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <new>
+#include <span>
 
 namespace ostrovan {
 
@@ -21,6 +24,23 @@ using IoBuffer = std::unique_ptr<std::uint8_t[], PageAlignedDelete>;
 
 inline IoBuffer MakeIoBuffer(std::size_t size = IoBufferSize) {
   return IoBuffer(static_cast<std::uint8_t*>(::operator new[](size, std::align_val_t(PageSize))));
+}
+
+// Appends `bytes` to a buffer of `capacity` bytes that holds `len`, handing
+// it to `flush` (which empties it and gives 0 or a DOS error number) each
+// time it is full. Gives 0, or the first error, which ends the append.
+template <class Flush>
+int AppendBuffered(std::uint8_t* buf, std::size_t capacity, std::size_t& len,
+                   std::span<const std::uint8_t> bytes, Flush&& flush) {
+  while (!bytes.empty()) {
+    if (len == capacity)
+      if (int error = flush()) return error;
+    std::size_t take = std::min(bytes.size(), capacity - len);
+    std::memcpy(buf + len, bytes.data(), take);
+    len += take;
+    bytes = bytes.subspan(take);
+  }
+  return 0;
 }
 
 }  // namespace ostrovan

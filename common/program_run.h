@@ -12,6 +12,10 @@ namespace ostrovan::host {
 // What separates the directories of PATH: ':' on POSIX hosts, ';' on Windows.
 extern const char SearchPathSeparator;
 
+// A file-size limit is a full disk: a write beyond it fails with error 101
+// rather than ending the program. RunProgram calls it for every program.
+void TreatFileSizeLimitAsFullDisk();
+
 // This process's id, for names no other process takes.
 int ProcessId();
 

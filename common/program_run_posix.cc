@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "common/break_aside_posix.h"
+#include "common/break.h"
 #include "common/dos_error.h"
 #include "common/program_run.h"
 
@@ -105,6 +105,11 @@ ProgramRun RunProgramFile(const std::string& path, const std::vector<std::string
   }
   sigaction(SIGCHLD, &old_chld, nullptr);
   return run;
+}
+
+void TreatFileSizeLimitAsFullDisk() {
+  // Ignored, the signal leaves the write to fail with EFBIG: error 101.
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace ostrovan::host

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "common/console.h"
+#include "common/break.h"
 #include "common/dos_error.h"
 #include "common/program_run.h"
 
@@ -71,7 +71,7 @@ ProgramRun RunProgramFile(const std::string& path, const std::vector<std::string
   // interpreter does (and adds .exe); with one it takes the file as named.
   const char* application = search == Search::PathWhenBare ? nullptr : path.c_str();
 
-  SetBreakHandlingAside();
+  BreakSetAside break_aside;
   if (!CreateProcessA(application, command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
                       nullptr, &startup, &process)) {
     run.error = StartError(GetLastError());
@@ -83,8 +83,11 @@ ProgramRun RunProgramFile(const std::string& path, const std::vector<std::string
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
   }
-  TakeBreakHandlingBack();
   return run;
 }
+
+// Windows ends no program for the size of a file it writes: a write that
+// does not fit fails as a full disk does.
+void TreatFileSizeLimitAsFullDisk() {}
 
 }  // namespace ostrovan::host

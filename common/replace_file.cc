@@ -35,13 +35,11 @@ void FileReplacement::FlushBuffer() {
 
 void FileReplacement::Write(std::span<const std::uint8_t> bytes) {
   size_ += std::int64_t(bytes.size());
-  while (!bytes.empty()) {
-    if (len_ == BufferSize) FlushBuffer();
-    std::size_t take = std::min(bytes.size(), BufferSize - len_);
-    std::memcpy(buf_.get() + len_, bytes.data(), take);
-    len_ += take;
-    bytes = bytes.subspan(take);
-  }
+  // After a failure nothing more is written: the error waits for Commit().
+  AppendBuffered(buf_.get(), BufferSize, len_, bytes, [this] {
+    FlushBuffer();
+    return error_;
+  });
 }
 
 bool FileReplacement::IsNewFile(std::string_view dos_name) const {

@@ -1,8 +1,10 @@
 #include "pc/open_machine.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "common/disk.h"
 #include "common/dos_error.h"
 #include "pc/script.h"
 #include "pc/script_machine.h"
@@ -15,10 +17,10 @@ bool ReadScript(Disk& disk, const std::string& name, std::string& text) {
   host::Opened file = disk.Open(name, host::OpenMode::Read);
   int error = file.error;
   if (!error) {
-    char buf[65536];
-    for (std::size_t got = 1; !error && got > 0;) {
-      error = disk.Read(file.fd, buf, sizeof buf, got);
-      text.append(buf, got);
+    std::uint8_t buf[65536];
+    for (std::size_t got = sizeof buf; !error && got == sizeof buf;) {
+      error = ReadUpTo(disk, file.fd, buf, got);
+      text.append(reinterpret_cast<const char*>(buf), got);
     }
     disk.Close(file.fd);
   }

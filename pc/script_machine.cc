@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/byte_file.h"
+#include "common/break.h"
 #include "common/console.h"
 #include "common/dos_error.h"
 #include "pc/line_editor.h"

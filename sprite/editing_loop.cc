@@ -1,3 +1,4 @@
+#include "common/break.h"
 #include "common/console.h"
 #include "common/dos_error.h"
 #include "pc/dos_keys.h"

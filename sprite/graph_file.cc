@@ -3,26 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "common/byte_file.h"
 #include "common/disk.h"
+#include "common/dos_error.h"
 #include "sprite/graph_store.h"
 
 namespace ostrovan::sprite {
 namespace {
-
-// Reads up to `size` bytes; fewer only at the end of the file.
-std::size_t ReadUpTo(ByteFile& file, std::uint8_t* data, std::size_t size) {
-  std::size_t got = 0;
-  while (got < size) {
-    auto avail = file.Peek();
-    if (avail.empty()) break;
-    std::size_t take = std::min(avail.size(), size - got);
-    std::memcpy(data + got, avail.data(), take);
-    file.Consume(take);
-    got += take;
-  }
-  return got;
-}
 
 // The store's graphs as the file's records, one after the other.
 using Records = std::array<std::uint8_t, GraphCount * GraphBytes>;
@@ -55,10 +41,13 @@ int SaveGraphFile(Disk& disk, const EditorState& ed, std::string_view name) {
 void LoadGraphFile(Disk& disk, EditorState& ed, std::string_view name) {
   static std::array<std::uint8_t, MaxGraphFileLength> bytes;
   static Records records;
-  ByteFile file(disk);
-  file.OpenRead(name);
-  std::size_t length = ReadUpTo(file, bytes.data(), bytes.size());
-  file.Close();
+  // A load never looks past the longest file a save writes.
+  host::Opened file = disk.Open(name, host::OpenMode::Read);
+  if (file.error) RuntimeErrorStop(file.error, name);
+  std::size_t length = 0;
+  int error = ReadUpTo(disk, file.fd, bytes, length);
+  if (int closed = disk.Close(file.fd); !error) error = closed;
+  if (error) RuntimeErrorStop(error, name);
   int loaded = graph_layout::ParseGraphFile(FileLayout, std::span(bytes.data(), length), records);
   const std::uint8_t* p = records.data();
   for (int g = 0; g < loaded; ++g)

@@ -30,12 +30,7 @@ int ReadFileStart(Disk& disk, std::string_view name, std::size_t max, std::vecto
   if (in.error) return in.error;
   bytes.resize(max);
   std::size_t have = 0;
-  int error = 0;
-  while (have < max) {
-    std::size_t got = 0;
-    if ((error = disk.Read(in.fd, bytes.data() + have, max - have, got)) || got == 0) break;
-    have += got;
-  }
+  int error = ReadUpTo(disk, in.fd, bytes, have);
   disk.Close(in.fd);
   bytes.resize(have);
   return error;

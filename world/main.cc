@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "common/break.h"
 #include "common/console.h"
 #include "common/disk.h"
 #include "common/dos_error.h"

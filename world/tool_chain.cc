@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "common/break.h"
 #include "common/console.h"
 #include "common/program_run.h"
 #include "world/text_routines.h"
@@ -35,8 +36,10 @@ host::ProgramRun RunThroughInterpreter(WorldDescription& world, std::string_view
 void RunToolChain(WorldDescription& world) {
   ConsoleWriteLine("Starting " + world.PackerCommand.Str() + " & " + world.ShellName.Str());
 
-  // The outside programs answer Ctrl-Break themselves while they run.
-  SetBreakHandlingAside();
+  // The outside programs answer Ctrl-Break themselves while they run; what
+  // was written here comes before what they write.
+  ConsoleFlush();
+  std::optional<BreakSetAside> break_aside(std::in_place);
   const host::ProgramRun packer = RunThroughInterpreter(world, world.WorkLine);
   const host::ProgramRun build =
       RunThroughInterpreter(world, world.ShellName.Str() + " " + world.BaseName.Str());
@@ -47,7 +50,7 @@ void RunToolChain(WorldDescription& world) {
     RunThroughInterpreter(world, "del " + world.BaseName.Str() + ".INC");
     RunThroughInterpreter(world, "del *.$$$");
   }
-  TakeBreakHandlingBack();
+  break_aside.reset();
 
   if (world.DosError != 0) {
     ConsoleWriteLine("Could not execute COMMAND.COM, DosError :" +

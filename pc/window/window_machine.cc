@@ -10,6 +10,7 @@
 #include <deque>
 #include <optional>
 
+#include "common/break.h"
 #include "common/console.h"
 #include "pc/line_editor.h"
 #include "pc/window/key_map.h"

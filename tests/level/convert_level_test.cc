@@ -52,6 +52,8 @@ TEST(ConvertLevel, AFailingOutputStopsWithItsErrorAndLeavesTheOldLvl) {
       {"fills up in the level", [](VirtualDisk& d) { d.SetFreeSpace(4096); }, 101, started},
       {"a file-size limit", [](VirtualDisk& d) { d.SetFileSizeLimit(1000); }, 101, started},
       {"creation refused", [](VirtualDisk& d) { d.RefuseCreate("L.LVL", 5); }, 5, reading},
+      // Only the sync before the .LVL is put in place can catch this.
+      {"full only when flushed", [](VirtualDisk& d) { d.SetFreeSpaceFoundAtSync(100); }, 101, started},
   };
   const std::string input = Marker + testing::Bytes(7, LevelLength);
   const std::string old = "an earlier level";

@@ -151,6 +151,19 @@ TEST_F(Zambril, ShortLevelStopsWithError100AndLeavesTheOldLvl) {
   }
 }
 
+// What the console still holds goes out before the run-time error's line,
+// so a terminal shows the steps and the failure in the order they came.
+TEST_F(Zambril, TheConsoleIsWrittenOutBeforeARuntimeError) {
+  WriteFile(dir_ / "L.89Z", Marker + Filler(100));
+  testing::RunOptions options;
+  options.cwd = dir_.path();
+  options.error_into_output = true;
+  RunResult r = testing::Run(ZAMBRIL_PROGRAM, {"L.89Z"}, options);
+  EXPECT_EQ(r.status, 100);
+  EXPECT_EQ(r.out, Banner + "Reading :L.89Z\nStarting extracting the level...\n"
+                   "Runtime error 100: read past end of file L.89Z\n");
+}
+
 TEST_F(Zambril, ReplacesAnEarlierLvlWhole) {
   // Longer than a level, so that a file written in place would keep a tail.
   WriteFile(dir_ / "L.LVL", Filler(20000, 6));

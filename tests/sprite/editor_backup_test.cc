@@ -46,11 +46,15 @@ TEST(EditorBackup, NothingIsKeptWhenNothingIsReplaced) {
   EXPECT_FALSE(run.Has("g.d32.bak"));
 }
 
+// A device holds no file to keep. Reached through a link in a directory
+// where a backup could be written, so that one would show.
 TEST(EditorBackup, NoBackupOfADevice) {
   EditorRun run;
-  auto result = run.Run({"line", "key Space", "key S", "key Esc", "key N"}, {"/dev/null"});
+  std::filesystem::create_symlink("/dev/null", run.dir / "g.d32");
+  auto result = run.Run({"line", "key Space", "key S", "key Esc", "key N"});
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_FALSE(std::filesystem::exists("/dev/null.bak"));
+  EXPECT_FALSE(run.Has("g.d32.bak"));
+  EXPECT_TRUE(std::filesystem::is_symlink(run.dir / "g.d32"));
 }
 
 // A backup that cannot be written is a failed save: the message names it,

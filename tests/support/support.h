@@ -63,6 +63,9 @@ struct RunOptions {
   std::vector<std::pair<std::string, std::string>> env;  // set (or, with an empty value, kept empty)
   std::vector<std::string> unset_env;
   std::string input;                                    // standard input
+  // Standard error goes where standard output goes, into `out`, as in a
+  // terminal: what the two streams say shows in the order it was written.
+  bool error_into_output = false;
 };
 
 // Runs a program with its arguments and waits for it.

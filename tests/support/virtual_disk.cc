@@ -44,7 +44,11 @@ class VirtualReplacement : public Replacement {
     std::size_t taken = 0;
     if (error_ == 0 && !bytes.empty()) error_ = disk_.WriteBytes(file_, bytes.data(), bytes.size(), taken);
   }
-  int Sync() override { return error_; }
+  int Sync() override {
+    if (error_ == 0 && disk_.free_space_at_sync_ >= 0 && size_ > disk_.free_space_at_sync_)
+      error_ = DiskWriteError;
+    return error_;
+  }
   int Commit() override {
     if (error_) {
       Abandon();
@@ -186,6 +190,17 @@ host::Resolved VirtualDisk::Resolve(std::string_view dos_name, bool for_create) 
     if (k > 0 && !IsDirectory(r.path)) {
       r.error = PathNotFound;
       return r;
+    }
+    // "." and ".." are the directory itself and the one above, as on the
+    // host; this disk has nothing above its current directory.
+    if (parts[k] == ".") continue;
+    if (parts[k] == "..") {
+      if (r.path.empty()) {
+        r.error = PathNotFound;
+        return r;
+      }
+      r.path = Parent(r.path);
+      continue;
     }
     std::string found = FindEntry(r.path, parts[k]);
     if (found.empty()) {

@@ -1,9 +1,11 @@
 // A disk in memory for the tests of program logic. Names are matched as on
-// the host's disk: both separators, the exact spelling first, then the entry
-// equal ignoring ASCII case (of several, the first in byte order). It records
+// the host's disk: both separators, "." and "..", the exact spelling first,
+// then the entry equal ignoring ASCII case (of several, the first in byte
+// order). It records
 // what was read, created and removed, and it can be told to fail: the Nth
 // write with a given DOS error, every write beyond a free space or a file
-// size, the creation of a name; and to change its files just before an open.
+// size, a sync beyond a free space, the creation of a name; and to change its
+// files just before an open.
 // An open file keeps its bytes when its name is removed or replaced, as on a
 // POSIX host.
 #pragma once
@@ -47,6 +49,11 @@ class VirtualDisk : public Disk {
   void SetFreeSpace(std::int64_t bytes);
   // No file grows beyond `bytes`, as under a file-size limit: 101.
   void SetFileSizeLimit(std::int64_t bytes);
+  // The disk holds this many more bytes, yet takes every write and tells
+  // only when a new file is made durable: syncing a replacement that has
+  // grown beyond them fails with 101, as on a file system that finds room
+  // for the bytes only when it flushes them.
+  void SetFreeSpaceFoundAtSync(std::int64_t bytes) { free_space_at_sync_ = bytes; }
   // Creating this name (or a new file in its place) fails with `error`.
   void RefuseCreate(std::string_view name, int error);
   // Runs `change` just before the `nth` open of a name (ignoring case).
@@ -112,7 +119,7 @@ class VirtualDisk : public Disk {
   std::map<int, OpenFile> open_;
   int next_handle_ = 3;
   std::vector<Failure> failures_;
-  std::int64_t free_space_ = -1, file_size_limit_ = -1;
+  std::int64_t free_space_ = -1, file_size_limit_ = -1, free_space_at_sync_ = -1;
   std::vector<std::pair<std::string, int>> refusals_;
   std::vector<Hook> hooks_;
   bool copy_in_disk_ = true;

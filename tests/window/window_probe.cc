@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/break.h"
 #include "common/console.h"
 #include "common/dos_error.h"
 #include "pc/window_machine.h"
