@@ -1,4 +1,4 @@
-# The Windows programs and the README in one zip, made by
+# The Windows programs, the README and the demo in one zip, made by
 #   cmake --build --preset windows --target package
 # Only the programs go in: tests and libraries stay out.
 install(TARGETS Vorpane ZAMBRIL squish92 graphsheet RUNTIME DESTINATION .)
@@ -7,11 +7,28 @@ foreach(program sprite32 sprite16)
     install(TARGETS ${program} RUNTIME DESTINATION .)
   endif()
 endforeach()
-install(FILES README.md DESTINATION .)
-# The examples' data; their stand-in build command is a shell script, which
-# Windows cannot run.
-install(FILES examples/demo/DEMO.WLD examples/demo/demo.d32 examples/demo/intro.dat
-              examples/demo/title.9xz DESTINATION examples/demo)
+# The text files end their lines with CR LF, as Windows' own do: the README
+# reads in any editor there, and cmd reads the batch files line by line.
+# Copies made so at build time go in.
+set(crlf_dir ${CMAKE_BINARY_DIR}/crlf)
+set(crlf_files)
+foreach(text README.md packaging/demo.bat examples/demo/DEMO.WLD examples/demo/build.bat)
+  set(output ${crlf_dir}/${text})
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${PROJECT_SOURCE_DIR}/${text} -DOUTPUT=${output}
+            -P ${PROJECT_SOURCE_DIR}/cmake/crlf.cmake
+    DEPENDS ${PROJECT_SOURCE_DIR}/${text} ${PROJECT_SOURCE_DIR}/cmake/crlf.cmake VERBATIM)
+  list(APPEND crlf_files ${output})
+endforeach()
+add_custom_target(crlf_texts ALL DEPENDS ${crlf_files})
+# At the top beside the programs, the README and the demo, which runs what
+# scripts/demo runs on Linux from the unzipped folder.
+install(FILES ${crlf_dir}/README.md ${crlf_dir}/packaging/demo.bat DESTINATION .)
+# The examples' data and the demo's stand-in build command for cmd (the
+# shell script beside it is for POSIX hosts).
+install(FILES ${crlf_dir}/examples/demo/DEMO.WLD ${crlf_dir}/examples/demo/build.bat
+              examples/demo/demo.d32 examples/demo/intro.dat examples/demo/title.9xz
+        DESTINATION examples/demo)
 install(FILES examples/level/LEVEL1.9XZ DESTINATION examples/level)
 
 set(CPACK_GENERATOR ZIP)

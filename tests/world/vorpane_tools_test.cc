@@ -125,7 +125,7 @@ TEST_F(VorpaneToolsTest, BuildsTheDemoWorld) {
   EXPECT_NE(r.out.find("build: DEMO would now be assembled and linked\n"), std::string::npos)
       << r.out;
   EXPECT_EQ(r.out.find("DosError"), std::string::npos) << r.out;
-  EXPECT_EQ(Files(), "DEMO.WLD build demo.d32 intro.dat make-files os.h title.9xz");
+  EXPECT_EQ(Files(), "DEMO.WLD build build.bat demo.d32 intro.dat make-files os.h title.9xz");
 }
 
 }  // namespace
