@@ -6,9 +6,12 @@
 
 namespace ostrovan::host {
 
-std::string GetEnvironment(std::string_view name) {
+std::string GetEnvironment(std::string_view name) { return FindEnvironment(name).value_or(""); }
+
+std::optional<std::string> FindEnvironment(std::string_view name) {
   const char* value = std::getenv(std::string(name).c_str());
-  return value ? value : "";
+  if (!value) return std::nullopt;
+  return value;
 }
 
 std::vector<std::string> ProgramSearchPath() {

@@ -2,6 +2,7 @@
 // shell, with this process's environment, current directory and console.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,11 +21,15 @@ int ProcessId();
 
 // The value of an environment variable; empty when it is not set.
 std::string GetEnvironment(std::string_view name);
+// The same, telling a variable that is not set at all from one set empty.
+std::optional<std::string> FindEnvironment(std::string_view name);
 
-// The command interpreter a DOS program starts: what COMSPEC names. On
-// Windows, where it is always the system's own, cmd.exe when COMSPEC is not
-// set; elsewhere empty then.
-std::string CommandInterpreter();
+// The command interpreter a DOS program starts when COMSPEC is not set. On
+// Windows that is the system's own, cmd.exe. A POSIX shell never sets
+// COMSPEC, so there it is doscmd: the one beside this program's own file,
+// which is where a package or a build puts it, and otherwise the bare name,
+// for the search path.
+std::string DefaultCommandInterpreter();
 
 // The directories of the program search path, in order (PATH).
 // Empty entries are left out: the caller searches the current directory first.

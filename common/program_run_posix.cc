@@ -37,7 +37,18 @@ const char SearchPathSeparator = ':';
 
 int ProcessId() { return int(getpid()); }
 
-std::string CommandInterpreter() { return GetEnvironment("COMSPEC"); }
+std::string DefaultCommandInterpreter() {
+  // The program's own file, links followed: a link to it elsewhere on PATH
+  // still finds the doscmd installed with it.
+  std::string self(4096, '\0');
+  ssize_t length = readlink("/proc/self/exe", self.data(), self.size());
+  if (length > 0 && std::size_t(length) < self.size()) {
+    self.resize(std::size_t(length));
+    std::string beside = self.substr(0, self.rfind('/') + 1) + "doscmd";
+    if (IsProgramFile(beside)) return beside;
+  }
+  return "doscmd";
+}
 
 bool IsProgramFile(const std::string& path) {
   struct stat st;

@@ -43,10 +43,7 @@ const char SearchPathSeparator = ';';
 
 int ProcessId() { return int(GetCurrentProcessId()); }
 
-std::string CommandInterpreter() {
-  std::string comspec = GetEnvironment("COMSPEC");
-  return comspec.empty() ? "cmd.exe" : comspec;
-}
+std::string DefaultCommandInterpreter() { return "cmd.exe"; }
 
 bool IsProgramFile(const std::string& path) {
   DWORD attributes = GetFileAttributesA(path.c_str());

@@ -5,6 +5,7 @@
 #include "sprite/grid_ops.h"
 #include "sprite/main_loop.h"
 #include "sprite/screen.h"
+#include "sprite/stroke.h"
 #include "sprite/title.h"
 #include "sprite/undo.h"
 
@@ -39,6 +40,8 @@ void BreakOnClose() {
 }
 
 void PollMouse(EditorState& ed, pc::Machine& m) {
+  // A key ends the stroke: the next call starts a new one.
+  Stroke stroke;
   while (!m.KeyPressed()) {
     pc::MouseState mouse = m.ReadMouse();
     ed.MouseX = std::uint16_t(mouse.x);
@@ -50,21 +53,12 @@ void PollMouse(EditorState& ed, pc::Machine& m) {
     } else {
       BeginStep(ed);
     }
-    int x, y;
-    if (MouseCell(ed.MouseX, ed.MouseY, x, y)) {
-      if (ed.MouseButtons == 1 && !Cell(ed.EditGrid, x, y)) {
-        SetCell(ed, x, y);
-        m.HideMouse();
-        DrawCell(m.Screen(), x, y, SetColour);
-        m.ShowMouse();
-        UpdateTitle(ed, m);
-      } else if (ed.MouseButtons == 2 && Cell(ed.EditGrid, x, y)) {
-        ClearCell(ed, x, y);
-        m.HideMouse();
-        DrawCell(m.Screen(), x, y, ClearColour);
-        m.ShowMouse();
-        UpdateTitle(ed, m);
-      }
+    const std::vector<CellChange> changes = stroke.MoveTo(ed, ed.MouseX, ed.MouseY, ed.MouseButtons);
+    if (!changes.empty()) {
+      m.HideMouse();
+      for (const CellChange& c : changes) DrawCell(m.Screen(), c.x, c.y, c.set ? SetColour : ClearColour);
+      m.ShowMouse();
+      UpdateTitle(ed, m);
     }
     // Where a DOS program would poll again at once, sleep until something
     // changes: a held button over a cell it has already painted does nothing.

@@ -73,11 +73,14 @@ struct EditorState {
   bool Running = false;
   std::uint8_t Key = 0;
 
-  // The pictures as the file holds them: as loaded, then as last saved.
+  // The pictures as the file holds them: as loaded, then as last saved (a
+  // save stops at the first empty graph, so the pictures after it are not
+  // among them).
   Store SavedPictures{};
-  // The title tells what the last save wrote until the pictures change; the
-  // pictures are then still those saved, so the note is worked out from them.
+  // The title tells what the last save wrote until the pictures change from
+  // those it wrote, which the note is worked out from.
   bool ShowSaveNote = false;
+  Store PicturesAtSave{};
   // The file's previous bytes are kept as NAME.bak once a session.
   bool BackupKept = false;
   UndoHistory History;

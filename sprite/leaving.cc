@@ -34,8 +34,7 @@ bool SaveGraphs(EditorState& ed, pc::Machine& m) {
     error = SaveGraphFile(*ed.GraphDisk, ed, ed.FileName);
   }
   if (error == 0) {
-    CopyPictures(ed, ed.SavedPictures);
-    ed.ShowSaveNote = true;
+    NoteSave(ed);
     UpdateTitle(ed, m);
     return true;
   }

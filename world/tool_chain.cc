@@ -24,8 +24,10 @@ void ReportFailedRun(WorldDescription& world, const std::string& step, int statu
 host::ProgramRun RunThroughInterpreter(WorldDescription& world, std::string_view command) {
   std::string tail = "/C " + std::string(command);
   if (tail.size() > CommandTailLength) tail.resize(CommandTailLength);
-  std::string interpreter = host::CommandInterpreter();
-  if (interpreter.size() > ComspecLength) interpreter.resize(ComspecLength);
+  // Set but empty or wrong, COMSPEC fails the start as it names no program.
+  const std::optional<std::string> comspec = host::FindEnvironment("COMSPEC");
+  const std::string interpreter =
+      comspec ? comspec->substr(0, ComspecLength) : host::DefaultCommandInterpreter();
   host::ProgramRun run = host::RunProgramFile(interpreter, {tail}, host::Search::PathWhenBare);
   world.DosError = std::int16_t(run.error);
   return run;

@@ -25,10 +25,11 @@ void ExpectBlock(const Shot& shot, int x1, int y1, int x2, int y2, int colour) {
 
 TEST(EditorScreen, LeftButtonPaintsUnderThePointerAndThePreviewLags) {
   EditorRun run;
+  // Each press is a stroke of its own (a drag would paint the cells between).
   auto result = run.Run({"line",
-                         "mouse 0 0 1",                               // cell (0,0), under the cursor
-                         "mouse 16 0 1", "mouse 17 5 1", "mouse 23 7 1",  // cells (2,0), (2,1), (2,1)
-                         "mouse " + std::to_string(8 * N) + " 0 1",   // right of the mouse area
+                         "mouse 0 0 1", "mouse 0 0 0",                // cell (0,0), under the cursor
+                         "mouse 16 0 1", "mouse 17 5 1", "mouse 23 7 1", "mouse 23 7 0",  // (2,0), (2,1), (2,1)
+                         "mouse " + std::to_string(8 * N) + " 0 1", "mouse 0 0 0",  // right of the mouse area
                          "mouse 0 " + std::to_string(4 * N) + " 1",   // below it
                          "mouse 40 0 4", "mouse 40 0 3", "mouse 40 0 0",  // middle, both, none
                          "shot painted.pgm",

@@ -58,23 +58,38 @@ TEST(EditorTitle, FollowsKeysClicksAndSaves) {
       {"the note stays while nothing changes", Dots(2), {"line", "key Space", "key S", "key Right", "key +"},
        Base + "1 - saved 2 graphs"},
       {"a change after the save", Dots(2), {"line", "key Space", "key S", "key W"}, Base + "0 - modified"},
+      {"a change to a graph no longer shown", {}, {"line", "key Space", "key +"}, Base + "1 - modified"},
       {"Y at the prompt", Dots(3), {"line", "key Right", "key Space", "key Esc", "key Y"},
        Base + "0 - saved 3 graphs"},
   });
 }
 
-// A save that the first empty graph cuts short names what it left out.
+// A save that the first empty graph cuts short names what it left out; the
+// pictures it left out are not in the file, so they are still modified.
 TEST(EditorTitle, SaveNamesTheGraphsAnEmptyOneLeftOut) {
+  const std::string cut = " - modified - saved ";
   ExpectTitles({
       {"two left out", {Dot(0), Dot(1), Dot(2), Dot(3), Dot(4), {}, {}, Dot(7), {}, Dot(9)}, {"line", "key S"},
-       Base + "0 - saved 5 graphs - graphs 7 and 9 not saved: graph 5 is empty"},
+       Base + "0" + cut + "5 graphs - graphs 7 and 9 not saved: graph 5 is empty"},
       {"one left out", {Dot(0), {}, Dot(2)}, {"line", "key S"},
-       Base + "0 - saved 1 graph - graph 2 not saved: graph 1 is empty"},
+       Base + "0" + cut + "1 graph - graph 2 not saved: graph 1 is empty"},
       {"a run of them", Dots(11), {"line", "key +", "key +", "key P", "key S"},
-       Base + "2 - saved 2 graphs - graphs 3-10 not saved: graph 2 is empty"},
+       Base + "2" + cut + "2 graphs - graphs 3-10 not saved: graph 2 is empty"},
+      {"the list reaches graph 255", Dots(256), {"line", "key P", "key S"},
+       Base + "0" + cut + "0 graphs - graphs 1-255 not saved: graph 0 is empty"},
       {"graph 0 empty", Dots(3), {"line", "key P", "key S"},
-       Base + "0 - saved 0 graphs - graphs 1-2 not saved: graph 0 is empty"},
+       Base + "0" + cut + "0 graphs - graphs 1-2 not saved: graph 0 is empty"},
       {"all 256", Dots(256), {"line", "key S"}, Base + "0 - saved 256 graphs"},
+      {"a new file with a gap", {}, {"line", "key Space", "key +", "key +", "key Space", "key S"},
+       Base + "2" + cut + "1 graph - graph 2 not saved: graph 1 is empty"},
+      {"undo back to what the file holds", {},
+       {"line", "key Space", "key +", "key +", "key Space", "key S", "key U"}, Base + "2"},
+      {"the note goes with a change, modified stays", {},
+       {"line", "key Space", "key +", "key +", "key Space", "key S", "key Right", "key Space"},
+       Base + "2 - modified"},
+      {"the save that follows closing the gap", {},
+       {"line", "key Space", "key +", "key +", "key Space", "key S", "key -", "key Space", "key S"},
+       Base + "1 - saved 3 graphs"},
   });
 }
 

@@ -70,10 +70,23 @@ TEST(EditorUndo, StepsAndWhatTheyBringBack) {
        {"key Right", "key Right", "key Right", "key Space", "key D", "key U"},
        {[&] { Picture p = A; p.insert({3, 0}); return p; }(), {{1, 1}, {3, 3}}, {{4, 4}}}},
       {"undo of I brings back the graphs it moved", {"key +", "key I", "key Space", "key U", "key U"}, Start},
+      {"a new step drops what could be redone, though there was more to undo",
+       {"key W", "key U", "key Right", "key Right", "key Right", "key Space", "key U", "key U", "key code 25"},
+       {[&] { Picture p = A; p.insert({3, 0}); return p; }(), {{1, 1}, {3, 3}}, {{4, 4}}}},
       {"a whole stroke is one step",
-       {"mouse 24 4 1", "mouse 32 4 1", "mouse 40 4 1", "mouse 40 4 0", "mouse 24 8 1", "mouse 24 8 0", "key U"},
+       {"mouse 24 4 1", "mouse 32 4 1", "mouse 40 4 1", "mouse 40 4 0", "mouse 24 8 1", "mouse 32 8 1",
+        "mouse 40 8 1", "mouse 40 8 0", "key U"},
        {[&] { Picture p = A; p.insert({3, 1}); p.insert({4, 1}); p.insert({5, 1}); return p; }(),
         {{1, 1}, {3, 3}}, {{4, 4}}}},
+      {"a fast drag fills the cells it jumped", {"mouse 24 4 1", "mouse 56 4 1", "mouse 56 20 1", "mouse 56 20 0"},
+       {[&] {
+          Picture p = A;
+          for (int x = 3; x <= 7; ++x) p.insert({x, 1});
+          for (int y = 2; y <= 5; ++y) p.insert({7, y});
+          return p;
+        }(),
+        {{1, 1}, {3, 3}}, {{4, 4}}}},
+      {"and is one step", {"mouse 24 4 1", "mouse 56 4 1", "mouse 56 20 1", "mouse 56 20 0", "key U"}, Start},
       {"undoing both strokes", {"mouse 24 4 1", "mouse 32 4 1", "mouse 32 4 0", "mouse 0 0 2", "mouse 0 0 0",
                                 "key U", "key U"}, Start},
       {"a key ends a stroke even with the button held",
@@ -102,6 +115,21 @@ TEST(EditorUndo, TwoHundredFiftySixStepsGoBack) {
   EXPECT_EQ(SavedAfter(back), GraphFileOf(Start));
   for (int i = 0; i < 256; ++i) back.push_back("key code 25");
   EXPECT_EQ(SavedAfter(back), SavedAfter(keys));
+}
+
+// Beyond the cap the oldest steps go, never the newest: W and Space take
+// turns on (0,0), one step more than the history keeps.
+TEST(EditorUndo, TheOldestStepGoesBeyondTheCap) {
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i <= UndoSteps; ++i) keys.push_back(i % 2 ? "key Space" : "key W");
+  const std::string last = SavedAfter(keys);
+  std::vector<std::string> back = keys;
+  for (std::size_t i = 0; i <= UndoSteps; ++i) back.push_back("key U");
+  // The first W cannot be taken back.
+  const Picture cleared = [&] { Picture p = A; p.erase({0, 0}); return p; }();
+  EXPECT_EQ(SavedAfter(back), GraphFileOf({cleared, {{1, 1}, {3, 3}}, {{4, 4}}}));
+  for (std::size_t i = 0; i <= UndoSteps; ++i) back.push_back("key code 25");
+  EXPECT_EQ(SavedAfter(back), last);
 }
 
 }  // namespace

@@ -49,7 +49,9 @@ TEST(SaveBackupOnDisk, WhateverDoesNotFitTheOldFileStays) {
 }
 
 TEST(SaveBackupOnDisk, OnlyTheFirstSaveKeepsABackup) {
-  const std::string old = GraphFileOf({{{0, 0}}});
+  // Space sets (0,0), which the file does not hold: each save writes bytes
+  // of its own, so a backup made again at the second save would show.
+  const std::string old = GraphFileOf({{{1, 1}}});
   VirtualDisk disk;
   disk.AddFile("g.d32", old);
   disk.AddFile("g.d32.bak", "an older backup");

@@ -171,7 +171,7 @@ TEST_F(VorpaneTest, ReportsTheLastFailedStartAndEndsWithStatus1) {
     int error;
   };
   const std::string plain = (work_ / "plain").string(), garbage = (work_ / "garbage").string();
-  const Case cases[] = {{nullptr, 2}, {"", 2}, {"no-such-interpreter", 2},
+  const Case cases[] = {{"", 2}, {"no-such-interpreter", 2},
                         {plain.c_str(), 5}, {garbage.c_str(), 11}};
   for (const auto& c : cases) {
     for (bool nodl : {false, true}) {
@@ -235,6 +235,61 @@ TEST_F(VorpaneTest, AFailedStepIsReportedAfterAFailedLastStart) {
                               "Could not execute COMMAND.COM, DosError :5\n"
                               "Build command b failed (exit 3)\n"))
       << r.out;
+}
+
+// A POSIX shell never sets COMSPEC: the interpreter is then doscmd, the one
+// beside the builder's own file first (a link to the builder counts where it
+// leads), then the one on PATH. Set but empty, COMSPEC still names nothing.
+TEST_F(VorpaneTest, WithoutComspecRunsDoscmd) {
+  const std::filesystem::path bin = root_ / "bin", path = root_ / "path", links = root_ / "links";
+  for (const auto& dir : {bin, path, links}) std::filesystem::create_directory(dir);
+  std::filesystem::copy_file(VORPANE_PROGRAM, bin / "Vorpane");
+  chmod((bin / "Vorpane").c_str(), 0755);
+  std::filesystem::create_symlink(bin / "Vorpane", links / "Vorpane");
+  // A doscmd on PATH that must not be taken while one stands beside the builder.
+  testing::WriteFile(root_ / "failing", "#!/bin/sh\nexit 7\n");
+  chmod((root_ / "failing").c_str(), 0755);
+  struct Case {
+    const char* what;
+    std::filesystem::path builder;
+    const char* beside;   // bin/doscmd: the recorder, a file that is no program, or none
+    const char* on_path;  // path/doscmd: the same
+    const char* comspec;  // nullptr: not set
+    int calls;
+    const char* ending;  // what follows the "Starting" line
+    int status;
+  } const cases[] = {
+      {"the one beside the builder", bin / "Vorpane", "recorder", "failing", nullptr, 2, "recorder ran\nrecorder ran\n", 0},
+      {"beside a link's target", links / "Vorpane", "recorder", "failing", nullptr, 2, "recorder ran\nrecorder ran\n", 0},
+      {"on the path", bin / "Vorpane", nullptr, "recorder", nullptr, 2, "recorder ran\nrecorder ran\n", 0},
+      {"beside, but not a program: on the path", bin / "Vorpane", "plain", "recorder", nullptr, 2,
+       "recorder ran\nrecorder ran\n", 0},
+      {"none", bin / "Vorpane", nullptr, nullptr, nullptr, 0, "Could not execute COMMAND.COM, DosError :2\n", 1},
+      {"COMSPEC set but empty", bin / "Vorpane", "recorder", "recorder", "", 0,
+       "Could not execute COMMAND.COM, DosError :2\n", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(log_);
+    for (const auto& [dir, what] : {std::pair{bin, c.beside}, std::pair{path, c.on_path}}) {
+      std::filesystem::remove(dir / "doscmd");
+      if (!what) continue;
+      if (std::string(what) == "recorder") std::filesystem::create_symlink(RECORDER_PROGRAM, dir / "doscmd");
+      else if (std::string(what) == "failing") std::filesystem::create_symlink(root_ / "failing", dir / "doscmd");
+      else testing::WriteFile(dir / "doscmd", "not a program");
+    }
+    Write("w.WLD", "GRPH g\r\nNODL\r\n");
+    testing::RunOptions options;
+    options.cwd = work_;
+    options.env = {{"RECORDER_LOG", log_.string()}, {"PATH", path.string()}};
+    if (c.comspec) options.env.push_back({"COMSPEC", c.comspec});
+    else options.unset_env.push_back("COMSPEC");
+    auto r = testing::Run(c.builder.string(), {"w", "b"}, options);
+    EXPECT_EQ(r.status, c.status) << r.out << r.err;
+    EXPECT_EQ(Calls().size(), std::size_t(c.calls));
+    EXPECT_TRUE(r.out.ends_with(std::string("Starting squish92 -n & b\n") + c.ending))
+        << r.out;
+  }
 }
 
 TEST_F(VorpaneTest, FindsTheInterpreterOnThePath) {

@@ -21,11 +21,15 @@ const char BuildCommand[] =
 
 class VorpaneToolsTest : public VorpaneTest {
  protected:
-  testing::RunResult Build(const std::vector<std::string>& args) {
+  // COMSPEC names the shipped interpreter, or, as in a POSIX shell, is not
+  // set: then the builder finds the doscmd built beside it.
+  testing::RunResult Build(const std::vector<std::string>& args, bool comspec = true) {
     testing::RunOptions options;
     options.cwd = work_;
     std::string bin = std::filesystem::path(SQUISH92_PROGRAM).parent_path().string();
-    options.env = {{"COMSPEC", DOSCMD_PROGRAM}, {"PATH", bin + ":/usr/bin:/bin"}};
+    options.env = {{"PATH", bin + ":/usr/bin:/bin"}};
+    if (comspec) options.env.push_back({"COMSPEC", DOSCMD_PROGRAM});
+    else options.unset_env.push_back("COMSPEC");
     return testing::Run(VORPANE_PROGRAM, args, options);
   }
 
@@ -43,14 +47,25 @@ class VorpaneToolsTest : public VorpaneTest {
     Write("unrelated.$$$", "x");
   }
 
+  void BuildAndCleanUp(bool comspec);
+
   const std::string packed_ = PackedRecord(std::string(128, '\0') + std::string(128, '\x5a')) +
                               PackedRecord("hello") + PackedRecord("level" + std::string(28, '\xff')) +
                               PackedRecord(std::string("\0\4\0\3", 4));
 };
 
 TEST_F(VorpaneToolsTest, BuildsAndCleansUp) {
+  for (bool comspec : {true, false}) {
+    SCOPED_TRACE(comspec ? "COMSPEC set" : "COMSPEC not set");
+    std::filesystem::remove_all(work_);
+    std::filesystem::create_directory(work_);
+    BuildAndCleanUp(comspec);
+  }
+}
+
+void VorpaneToolsTest::BuildAndCleanUp(bool comspec) {
   WriteWorld("");
-  auto r = Build({"DEMO", "build"});
+  auto r = Build({"DEMO", "build"}, comspec);
   EXPECT_EQ(r.status, 0) << r.out << r.err;
   EXPECT_EQ(r.out.find("DosError"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Starting squish92 -n & build\n"), std::string::npos);
