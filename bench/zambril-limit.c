@@ -24,7 +24,10 @@ int main(int argc, char **argv) {
     while (run < MarkerLength && i < (size_t)n) {
       if (run == 0) {
         unsigned char *hit = memchr(block + i, 0x98, (size_t)n - i);
-        if (!hit) { i = (size_t)n; break; }
+        if (!hit) {
+          i = (size_t)n;
+          break;
+        }
         i = (size_t)(hit - block);
       }
       run = block[i++] == 0x98 ? run + 1 : 0;

@@ -16,7 +16,9 @@ static_assert(std::atomic<int>::is_always_lock_free);
 
 }  // namespace
 
-void RaiseBreak() { break_pending = 1; }
+void RaiseBreak() {
+  break_pending = 1;
+}
 
 void CheckBreak() {
   if (!break_pending.exchange(0)) return;

@@ -76,7 +76,8 @@ void InstallBreakHandler() {
 }
 
 struct BreakSetAside::Saved {
-  struct sigaction int_action {}, quit_action {};
+  struct sigaction int_action {
+  }, quit_action{};
 };
 
 BreakSetAside::BreakSetAside() : saved_(std::make_unique<Saved>()) {

@@ -30,15 +30,23 @@ BOOL WINAPI OnControl(DWORD event) {
 
 }  // namespace
 
-void InstallBreakHandler() { SetConsoleCtrlHandler(OnControl, TRUE); }
+void InstallBreakHandler() {
+  SetConsoleCtrlHandler(OnControl, TRUE);
+}
 
 // Nothing of the host's to keep: the count is this file's own.
 struct BreakSetAside::Saved {};
 
-BreakSetAside::BreakSetAside() { ++aside; }
+BreakSetAside::BreakSetAside() {
+  ++aside;
+}
 
-BreakSetAside::~BreakSetAside() { --aside; }
+BreakSetAside::~BreakSetAside() {
+  --aside;
+}
 
-void SetBreakWaker(void (*wake)()) { waker.store(wake); }
+void SetBreakWaker(void (*wake)()) {
+  waker.store(wake);
+}
 
 }  // namespace ostrovan

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "common/dos_error.h"
 #include "common/disk.h"
+#include "common/dos_error.h"
 
 namespace ostrovan {
 namespace {
@@ -51,14 +51,18 @@ void ByteFile::Open(std::string_view name, int mode) {
   if (int err = TryOpen(name, mode)) RuntimeErrorStop(err, name_);
 }
 
-void ByteFile::OpenRead(std::string_view name) { Open(name, int(host::OpenMode::Read)); }
+void ByteFile::OpenRead(std::string_view name) {
+  Open(name, int(host::OpenMode::Read));
+}
 int ByteFile::TryOpenRead(std::string_view name) {
   return TryOpen(name, int(host::OpenMode::Read));
 }
 void ByteFile::OpenReadWrite(std::string_view name) {
   Open(name, int(host::OpenMode::ReadWrite));
 }
-void ByteFile::Create(std::string_view name) { Open(name, int(host::OpenMode::Create)); }
+void ByteFile::Create(std::string_view name) {
+  Open(name, int(host::OpenMode::Create));
+}
 
 void ByteFile::Close() {
   if (fd_ < 0) return;
@@ -135,7 +139,8 @@ void ByteFile::Write(std::string_view text) {
 std::int64_t CopyInHost(ByteFile& in, ByteFile& out, std::int64_t count) {
   std::int64_t done = 0;
   if (in.rpos_ < in.rlen_) {
-    std::size_t take = std::size_t(std::min<std::int64_t>(count, std::int64_t(in.rlen_ - in.rpos_)));
+    std::size_t take =
+        std::size_t(std::min<std::int64_t>(count, std::int64_t(in.rlen_ - in.rpos_)));
     out.Write(std::span<const std::uint8_t>(in.buf_.get() + in.rpos_, take));
     in.Consume(take);
     done += std::int64_t(take);
@@ -155,7 +160,8 @@ std::int64_t CopyInHost(ByteFile& in, ByteFile& out, std::int64_t count) {
   while (done < count) {
     auto avail = in.Peek();
     if (avail.empty()) break;
-    std::size_t take = std::size_t(std::min<std::int64_t>(count - done, std::int64_t(avail.size())));
+    std::size_t take =
+        std::size_t(std::min<std::int64_t>(count - done, std::int64_t(avail.size())));
     out.Write(avail.first(take));
     in.Consume(take);
     done += std::int64_t(take);

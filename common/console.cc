@@ -1,10 +1,11 @@
 // The console operations every host shares; the terminal is the host's
 // (console_posix.cc, console_win32.cc).
+#include "common/console.h"
+
 #include <cstdio>
 
 #include "common/break.h"
 #include "common/byte_file.h"
-#include "common/console.h"
 
 namespace ostrovan {
 
@@ -22,6 +23,8 @@ void ConsoleWriteLine(std::string_view line) {
   std::fputc('\n', stdout);
 }
 
-void ConsoleFlush() { std::fflush(stdout); }
+void ConsoleFlush() {
+  std::fflush(stdout);
+}
 
 }  // namespace ostrovan

@@ -1,6 +1,6 @@
 // The Windows console's screen.
-#include <windows.h>
 #include <io.h>
+#include <windows.h>
 
 #include <cstdio>
 

@@ -10,7 +10,8 @@ int Disk::ReplaceFile(std::string_view dos_name, std::span<const std::uint8_t> b
   int error = 0;
   // The process number keeps two programs replacing files in one directory
   // from trying the same new names.
-  std::unique_ptr<Replacement> file = BeginReplacement(dos_name, "~sv" + std::to_string(host::ProcessId()), error);
+  std::unique_ptr<Replacement> file =
+      BeginReplacement(dos_name, "~sv" + std::to_string(host::ProcessId()), error);
   if (!file) return error;
   file->Write(bytes);
   if (int err = file->Sync()) return err;

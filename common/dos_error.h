@@ -39,8 +39,8 @@ struct ProgramStop {
 // program with status N.
 [[noreturn]] void RuntimeErrorStop(int code, std::string_view name);
 
-// Runs a program's body, with a file-size limit taken as a full disk, and turns a ProgramStop into its exit status; a body
-// that returns normally gives its own status.
+// Runs a program's body, with a file-size limit taken as a full disk, and turns a ProgramStop into
+// its exit status; a body that returns normally gives its own status.
 int RunProgram(const std::function<int()>& body);
 
 }  // namespace ostrovan

@@ -15,8 +15,9 @@
 namespace ostrovan::host {
 namespace {
 
-bool IsSeparator(char c) { return c == '/' || c == '\\'; }
-
+bool IsSeparator(char c) {
+  return c == '/' || c == '\\';
+}
 
 bool Exists(const std::string& path) {
   struct stat st;
@@ -79,8 +80,10 @@ Resolved Resolve(std::string_view dos_name, bool for_create) {
       r.path = Join(r.path, found);
     } else {
       r.path = exact;
-      if (!last || trailing_separator) r.error = PathNotFound;
-      else if (!for_create) r.error = FileNotFound;
+      if (!last || trailing_separator)
+        r.error = PathNotFound;
+      else if (!for_create)
+        r.error = FileNotFound;
       return r;
     }
   }
@@ -91,21 +94,30 @@ Resolved Resolve(std::string_view dos_name, bool for_create) {
 
 int ErrorFromErrno(int err) {
   switch (err) {
-    case 0: return NoError;
-    case ENOENT: return FileNotFound;
+    case 0:
+      return NoError;
+    case ENOENT:
+      return FileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP: return PathNotFound;
+    case ELOOP:
+      return PathNotFound;
     case EMFILE:
-    case ENFILE: return TooManyOpenFiles;
+    case ENFILE:
+      return TooManyOpenFiles;
     case ENOSPC:
     case EFBIG:
-    case EDQUOT: return DiskWriteError;
-    case EROFS: return WriteProtected;
+    case EDQUOT:
+      return DiskWriteError;
+    case EROFS:
+      return WriteProtected;
     case ENXIO:
-    case ENODEV: return DriveNotReady;
-    case EIO: return HardwareFailure;
-    default: return AccessDenied;
+    case ENODEV:
+      return DriveNotReady;
+    case EIO:
+      return HardwareFailure;
+    default:
+      return AccessDenied;
   }
 }
 
@@ -132,9 +144,15 @@ Opened Open(std::string_view dos_name, OpenMode mode) {
   }
   int flags = O_CLOEXEC;
   switch (mode) {
-    case OpenMode::Read: flags |= O_RDONLY; break;
-    case OpenMode::ReadWrite: flags |= O_RDWR; break;
-    case OpenMode::Create: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
+    case OpenMode::Read:
+      flags |= O_RDONLY;
+      break;
+    case OpenMode::ReadWrite:
+      flags |= O_RDWR;
+      break;
+    case OpenMode::Create:
+      flags |= O_WRONLY | O_CREAT | O_TRUNC;
+      break;
   }
   int fd;
   do {

@@ -3,9 +3,9 @@
 // is the file's own, and its error codes are DOS error numbers. What is left
 // is to give each open file an int (a C run-time descriptor over the handle)
 // and to report the few cases Windows names differently.
-#include <windows.h>
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,14 +17,18 @@
 namespace ostrovan::host {
 namespace {
 
-bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+bool IsSeparator(char c) {
+  return c == '/' || c == '\\';
+}
 
 // Not named by mingw's headers.
 constexpr DWORD ErrorDiskQuotaExceeded = 1295;
 
 constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-DWORD Attributes(const std::string& path) { return GetFileAttributesA(path.c_str()); }
+DWORD Attributes(const std::string& path) {
+  return GetFileAttributesA(path.c_str());
+}
 
 bool IsDirectory(DWORD attributes) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -34,7 +38,9 @@ bool IsReadOnly(DWORD attributes) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
 }
 
-HANDLE HandleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
+HANDLE HandleOf(int fd) {
+  return reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+}
 
 std::string Join(const std::string& dir, std::string_view name) {
   if (dir.empty()) return std::string(name);
@@ -46,47 +52,66 @@ std::string Join(const std::string& dir, std::string_view name) {
 
 int ErrorFromWin32(unsigned long code) {
   switch (code) {
-    case ERROR_SUCCESS: return NoError;
-    case ERROR_FILE_NOT_FOUND: return FileNotFound;
+    case ERROR_SUCCESS:
+      return NoError;
+    case ERROR_FILE_NOT_FOUND:
+      return FileNotFound;
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_NAME:
     case ERROR_BAD_PATHNAME:
     case ERROR_DIRECTORY:
-    case ERROR_FILENAME_EXCED_RANGE: return PathNotFound;
-    case ERROR_TOO_MANY_OPEN_FILES: return TooManyOpenFiles;
-    case ERROR_HANDLE_EOF: return ReadPastEnd;
+    case ERROR_FILENAME_EXCED_RANGE:
+      return PathNotFound;
+    case ERROR_TOO_MANY_OPEN_FILES:
+      return TooManyOpenFiles;
+    case ERROR_HANDLE_EOF:
+      return ReadPastEnd;
     case ERROR_HANDLE_DISK_FULL:
     case ERROR_DISK_FULL:
     case ERROR_FILE_TOO_LARGE:
-    case ErrorDiskQuotaExceeded: return DiskWriteError;
-    case ERROR_WRITE_PROTECT: return WriteProtected;
+    case ErrorDiskQuotaExceeded:
+      return DiskWriteError;
+    case ERROR_WRITE_PROTECT:
+      return WriteProtected;
     case ERROR_NOT_READY:
     case ERROR_DEV_NOT_EXIST:
-    case ERROR_DEVICE_NOT_CONNECTED: return DriveNotReady;
+    case ERROR_DEVICE_NOT_CONNECTED:
+      return DriveNotReady;
     case ERROR_CRC:
     case ERROR_WRITE_FAULT:
     case ERROR_READ_FAULT:
     case ERROR_GEN_FAILURE:
-    case ERROR_IO_DEVICE: return HardwareFailure;
-    default: return AccessDenied;
+    case ERROR_IO_DEVICE:
+      return HardwareFailure;
+    default:
+      return AccessDenied;
   }
 }
 
 int ErrorFromErrno(int err) {
   switch (err) {
-    case 0: return NoError;
-    case ENOENT: return FileNotFound;
+    case 0:
+      return NoError;
+    case ENOENT:
+      return FileNotFound;
     case ENOTDIR:
-    case ENAMETOOLONG: return PathNotFound;
+    case ENAMETOOLONG:
+      return PathNotFound;
     case EMFILE:
-    case ENFILE: return TooManyOpenFiles;
+    case ENFILE:
+      return TooManyOpenFiles;
     case ENOSPC:
-    case EFBIG: return DiskWriteError;
-    case EROFS: return WriteProtected;
+    case EFBIG:
+      return DiskWriteError;
+    case EROFS:
+      return WriteProtected;
     case ENXIO:
-    case ENODEV: return DriveNotReady;
-    case EIO: return HardwareFailure;
-    default: return AccessDenied;
+    case ENODEV:
+      return DriveNotReady;
+    case EIO:
+      return HardwareFailure;
+    default:
+      return AccessDenied;
   }
 }
 
@@ -183,7 +208,9 @@ int CopyRange(int, int, std::uint64_t, std::uint64_t& copied) {
   return -1;
 }
 
-int Close(int fd) { return _close(fd) == 0 ? NoError : ErrorFromErrno(errno); }
+int Close(int fd) {
+  return _close(fd) == 0 ? NoError : ErrorFromErrno(errno);
+}
 
 std::int64_t Size(int fd) {
   LARGE_INTEGER size;
@@ -240,7 +267,8 @@ Matches MatchFiles(std::string_view dos_dir, std::string_view pattern) {
   }
   std::vector<std::string> names;
   do {
-    const DWORD skip = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
+    const DWORD skip =
+        FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
     if ((entry.dwFileAttributes & skip) == 0 && WildcardMatch(pattern, entry.cFileName))
       names.emplace_back(entry.cFileName);
   } while (FindNextFileA(find, &entry));

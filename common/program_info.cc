@@ -6,7 +6,9 @@ namespace ostrovan {
 
 // The build passes the project's version in, so that it is written down in
 // one place only.
-std::string_view ProjectVersion() { return OSTROVAN_VERSION; }
+std::string_view ProjectVersion() {
+  return OSTROVAN_VERSION;
+}
 
 bool AnswerHelpOrVersion(const std::vector<std::string>& args, std::string_view program,
                          std::string_view help) {

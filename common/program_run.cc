@@ -1,12 +1,14 @@
 // What every host shares of starting programs: the environment and the
 // search path.
-#include <cstdlib>
-
 #include "common/program_run.h"
+
+#include <cstdlib>
 
 namespace ostrovan::host {
 
-std::string GetEnvironment(std::string_view name) { return FindEnvironment(name).value_or(""); }
+std::string GetEnvironment(std::string_view name) {
+  return FindEnvironment(name).value_or("");
+}
 
 std::optional<std::string> FindEnvironment(std::string_view name) {
   const char* value = std::getenv(std::string(name).c_str());

@@ -51,11 +51,10 @@ enum class Search { None, PathWhenBare };
 
 // Runs the program file at `path` with `args` after its own name and waits
 // for it. On Windows the arguments are joined into the command line as they
-// are, as a DOS command tail, without quoting. With Search::None `path` names the file itself (a bare name is in
-// the current directory); with PathWhenBare a name without "/" is searched on
-// the program search path, as a shell does. While
-// it runs the break keys are its business: this process ignores SIGINT and
-// SIGQUIT, and the program starts with both at their defaults, whatever this
+// are, as a DOS command tail, without quoting. With Search::None `path` names the file itself (a
+// bare name is in the current directory); with PathWhenBare a name without "/" is searched on the
+// program search path, as a shell does. While it runs the break keys are its business: this process
+// ignores SIGINT and SIGQUIT, and the program starts with both at their defaults, whatever this
 // process had set.
 ProgramRun RunProgramFile(const std::string& path, const std::vector<std::string>& args,
                           Search search = Search::None);

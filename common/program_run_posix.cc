@@ -22,12 +22,16 @@ DosError StartError(int err) {
     case ENOENT:
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP: return FileNotFound;
+    case ELOOP:
+      return FileNotFound;
     case ENOMEM:
     case E2BIG:
-    case EAGAIN: return NotEnoughMemory;
-    case ENOEXEC: return BadFormat;
-    default: return AccessDenied;
+    case EAGAIN:
+      return NotEnoughMemory;
+    case ENOEXEC:
+      return BadFormat;
+    default:
+      return AccessDenied;
   }
 }
 
@@ -35,7 +39,9 @@ DosError StartError(int err) {
 
 const char SearchPathSeparator = ':';
 
-int ProcessId() { return int(getpid()); }
+int ProcessId() {
+  return int(getpid());
+}
 
 std::string DefaultCommandInterpreter() {
   // The program's own file, links followed: a link to it elsewhere on PATH
@@ -74,7 +80,8 @@ ProgramRun RunProgramFile(const std::string& path, const std::vector<std::string
   BreakSetAside break_aside;
   // With SIGCHLD ignored the program would be reaped unseen and its exit
   // status lost.
-  struct sigaction deflt {}, old_chld;
+  struct sigaction deflt {
+  }, old_chld;
   deflt.sa_handler = SIG_DFL;
   sigemptyset(&deflt.sa_mask);
   sigaction(SIGCHLD, &deflt, &old_chld);

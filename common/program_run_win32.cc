@@ -19,21 +19,26 @@ DosError StartError(DWORD code) {
     case ERROR_INVALID_NAME:
     case ERROR_BAD_PATHNAME:
     case ERROR_FILENAME_EXCED_RANGE:
-    case ERROR_DIRECTORY: return FileNotFound;
+    case ERROR_DIRECTORY:
+      return FileNotFound;
     case ERROR_NOT_ENOUGH_MEMORY:
     case ERROR_OUTOFMEMORY:
-    case ERROR_COMMITMENT_LIMIT: return NotEnoughMemory;
+    case ERROR_COMMITMENT_LIMIT:
+      return NotEnoughMemory;
     case ERROR_BAD_EXE_FORMAT:
     case ERROR_BAD_FORMAT:
-    case ERROR_EXE_MACHINE_TYPE_MISMATCH: return BadFormat;
-    default: return AccessDenied;
+    case ERROR_EXE_MACHINE_TYPE_MISMATCH:
+      return BadFormat;
+    default:
+      return AccessDenied;
   }
 }
 
 // The standard handles pass to the program only when they may be inherited.
 HANDLE Inheritable(DWORD which) {
   HANDLE h = GetStdHandle(which);
-  if (h && h != INVALID_HANDLE_VALUE) SetHandleInformation(h, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+  if (h && h != INVALID_HANDLE_VALUE)
+    SetHandleInformation(h, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
   return h;
 }
 
@@ -41,9 +46,13 @@ HANDLE Inheritable(DWORD which) {
 
 const char SearchPathSeparator = ';';
 
-int ProcessId() { return int(GetCurrentProcessId()); }
+int ProcessId() {
+  return int(GetCurrentProcessId());
+}
 
-std::string DefaultCommandInterpreter() { return "cmd.exe"; }
+std::string DefaultCommandInterpreter() {
+  return "cmd.exe";
+}
 
 bool IsProgramFile(const std::string& path) {
   DWORD attributes = GetFileAttributesA(path.c_str());
@@ -72,8 +81,8 @@ ProgramRun RunProgramFile(const std::string& path, const std::vector<std::string
   const char* application = search == Search::PathWhenBare ? nullptr : path.c_str();
 
   BreakSetAside break_aside;
-  if (!CreateProcessA(application, command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                      nullptr, &startup, &process)) {
+  if (!CreateProcessA(application, command_line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                      &startup, &process)) {
     run.error = StartError(GetLastError());
   } else {
     WaitForSingleObject(process.hProcess, INFINITE);

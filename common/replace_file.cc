@@ -1,13 +1,14 @@
 // The parts of a file replacement every host shares: the write buffer, the
 // test for the new file and giving up. Creating, syncing and moving into place
 // are the host's (replace_file_posix.cc, replace_file_win32.cc).
+#include "common/replace_file.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "common/dos_error.h"
 #include "common/host_fs.h"
-#include "common/replace_file.h"
 
 namespace ostrovan::host {
 
@@ -24,7 +25,8 @@ int FileReplacement::ResolveTarget(std::string_view dos_name) {
   return NoError;
 }
 
-std::string FileReplacement::TemporaryPath(const std::string& dir, std::string_view stem, int attempt) {
+std::string FileReplacement::TemporaryPath(const std::string& dir, std::string_view stem,
+                                           int attempt) {
   return dir + std::string(stem) + (attempt ? "-" + std::to_string(attempt) : "") + ".$$$";
 }
 

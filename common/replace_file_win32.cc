@@ -2,9 +2,9 @@
 // moved over it with MoveFileEx, which Windows does in one step on one
 // volume. The old file's attributes (hidden, system, archive) go to the new
 // one. A device name (NUL, CON, ...) is written in place.
-#include <windows.h>
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <cstring>
@@ -98,7 +98,8 @@ int FileReplacement::Commit() {
   fd_ = -1;
   if (int err = host::Close(fd); err && error_ == 0) error_ = err;
   if (error_ == 0 && !in_place_ &&
-      !MoveFileExA(temp_path_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+      !MoveFileExA(temp_path_.c_str(), target_.c_str(),
+                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     error_ = ErrorFromWin32(GetLastError());
   if (error_) {
     Abandon();

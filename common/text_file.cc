@@ -14,8 +14,8 @@ std::string TextReader::ReadLine(std::size_t max) {
     if (avail.empty()) return line;
     std::size_t i = 0;
     while (i < avail.size() && avail[i] != '\r' && avail[i] != '\n' && avail[i] != CtrlZ) ++i;
-    if (line.size() < max) line.append(reinterpret_cast<const char*>(avail.data()),
-                                       std::min(i, max - line.size()));
+    if (line.size() < max)
+      line.append(reinterpret_cast<const char*>(avail.data()), std::min(i, max - line.size()));
     file_.Consume(i);
     if (i == avail.size()) continue;
     std::uint8_t end = avail[i];

@@ -8,7 +8,8 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
   // Iterative matcher with one backtrack point for the last `*` seen.
   std::size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
   while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || FoldToLower(pattern[p]) == FoldToLower(name[n]))) {
+    if (p < pattern.size() &&
+        (pattern[p] == '?' || FoldToLower(pattern[p]) == FoldToLower(name[n]))) {
       ++p;
       ++n;
     } else if (p < pattern.size() && pattern[p] == '*') {

@@ -7,7 +7,9 @@
 
 namespace ostrovan {
 
-constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+constexpr bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 // The words of a text, in order; runs of blanks and tabs separate them.
 inline std::vector<std::string_view> SplitAtBlanks(std::string_view text) {

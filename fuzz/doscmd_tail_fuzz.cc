@@ -21,7 +21,9 @@ void Check(bool ok, const char* what) {
   }
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 // The words, written out with single blanks: what is left of the tail after
 // "/C " once every run of blanks and tabs is one blank and none is at either end.
@@ -68,8 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::size_t start = tail.find_first_not_of(' ');
   std::string_view head = start == std::string_view::npos ? "" : tail.substr(start);
-  bool slash_c = head.size() >= 3 && head[0] == '/' && (head[1] == 'C' || head[1] == 'c') &&
-                 head[2] == ' ';
+  bool slash_c =
+      head.size() >= 3 && head[0] == '/' && (head[1] == 'C' || head[1] == 'c') && head[2] == ' ';
   std::string expected = slash_c ? Collapsed(head.substr(3)) : "";
   Check(command.valid == !expected.empty(), "valid does not match the form of the tail");
   Check(joined == expected, "the words are not the tail's words");

@@ -43,7 +43,9 @@ void RemoveDirectory() {
 void MakeDirectory() {
   if (!g_dir.empty()) return;
   const char* tmp = std::getenv("TMPDIR");
-  std::string base = tmp && *tmp ? tmp : std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+  std::string base = tmp && *tmp                                 ? tmp
+                     : std::filesystem::is_directory("/dev/shm") ? "/dev/shm"
+                                                                 : "/tmp";
   std::string pattern = base + "/graph_file.XXXXXX";
   std::vector<char> buf(pattern.begin(), pattern.end());
   buf.push_back('\0');
@@ -90,16 +92,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int r = 0; r < GraphSize; ++r)
       for (int c = 0; c < RowBytes; ++c) {
         std::size_t at = std::size_t(HeaderLength + g * GraphBytes + r * RowBytes + c);
-        Check(StoreByte(*ed, g, r, c) == (at < size ? data[at] : 0), "a loaded byte is not the file's byte");
+        Check(StoreByte(*ed, g, r, c) == (at < size ? data[at] : 0),
+              "a loaded byte is not the file's byte");
       }
     if (first_empty == GraphCount && GraphEmpty(*ed, g)) first_empty = g;
   }
 
-  Check(SaveGraphFile(ostrovan::HostDisk(), *ed, out) == 0, "saving into the private directory failed");
+  Check(SaveGraphFile(ostrovan::HostDisk(), *ed, out) == 0,
+        "saving into the private directory failed");
   std::vector<std::uint8_t> saved = ReadWhole(out);
-  Check(saved.size() == std::size_t(HeaderLength + first_empty * GraphBytes), "the saved length is wrong");
-  Check(saved.size() <= std::size_t(MaxGraphFileLength), "the saved file holds more than 256 graphs");
-  for (int i = 0; i < HeaderLength; ++i) Check(saved[std::size_t(i)] == 0, "the header is not all zero");
+  Check(saved.size() == std::size_t(HeaderLength + first_empty * GraphBytes),
+        "the saved length is wrong");
+  Check(saved.size() <= std::size_t(MaxGraphFileLength),
+        "the saved file holds more than 256 graphs");
+  for (int i = 0; i < HeaderLength; ++i)
+    Check(saved[std::size_t(i)] == 0, "the header is not all zero");
   for (std::size_t i = HeaderLength; i < saved.size(); ++i)
     Check(saved[i] == (i < size ? data[i] : 0), "a saved byte is not the loaded one");
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "graph/layout.h"
-#include "tools/sheet_layout.h"
 #include "tools/png_sheet.h"
+#include "tools/sheet_layout.h"
 
 namespace {
 

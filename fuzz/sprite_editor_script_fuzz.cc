@@ -54,7 +54,8 @@ void RemoveDirectory() {
 void WriteWhole(const std::string& name, const std::string& bytes) {
   std::FILE* f = std::fopen(name.c_str(), "wb");
   Check(f != nullptr, "cannot create the graph file");
-  Check(std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size(), "cannot write the graph file");
+  Check(std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size(),
+        "cannot write the graph file");
   Check(std::fclose(f) == 0, "cannot close the graph file");
 }
 
@@ -82,7 +83,8 @@ void SetUp() {
 
   g_graphs.assign(HeaderLength, '\0');
   for (int g = 0; g < 3; ++g)
-    for (int i = 0; i < GraphBytes; ++i) g_graphs += char((i * 7 + g * 31) % 5 == 0 ? 0x81 >> g : 0);
+    for (int i = 0; i < GraphBytes; ++i)
+      g_graphs += char((i * 7 + g * 31) % 5 == 0 ? 0x81 >> g : 0);
 
   int null = open("/dev/null", O_WRONLY);
   Check(null >= 0 && dup2(null, STDOUT_FILENO) >= 0, "cannot silence standard output");
@@ -120,7 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     auto ed = std::make_unique<EditorState>();
     try {
-      auto machine = std::make_unique<ostrovan::pc::ScriptMachine>(std::move(script.steps), ostrovan::HostDisk());
+      auto machine = std::make_unique<ostrovan::pc::ScriptMachine>(std::move(script.steps),
+                                                                   ostrovan::HostDisk());
       try {
         status = RunEditor(*ed, *machine, ostrovan::HostDisk(), graph_file);
       } catch (const ostrovan::ProgramStop& stop) {
@@ -141,7 +144,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   left.erase("g.d32.bak");
   Check(left == std::set<std::string>{"g.d32"}, "a file other than the graph file was left behind");
   std::string saved = ReadWhole(graph_file);
-  Check(saved.size() >= std::size_t(HeaderLength) && saved.size() <= std::size_t(MaxGraphFileLength) &&
+  Check(saved.size() >= std::size_t(HeaderLength) &&
+            saved.size() <= std::size_t(MaxGraphFileLength) &&
             (saved.size() - HeaderLength) % GraphBytes == 0,
         "the graph file is not whole");
   Check(saved.compare(0, std::size_t(HeaderLength), std::string(HeaderLength, '\0')) == 0,

@@ -48,7 +48,8 @@ std::string Print(const ScriptStep& step) {
   }
   const std::string& k = step.keys;
   if (k.size() == 1) return "key code " + std::to_string(std::uint8_t(k[0])) + "\r\n";
-  if (k.size() == 2 && k[0] == '\0') return "key ext " + std::to_string(std::uint8_t(k[1])) + "\r\n";
+  if (k.size() == 2 && k[0] == '\0')
+    return "key ext " + std::to_string(std::uint8_t(k[1])) + "\r\n";
   Check(!k.empty() && k.back() == '\r', "a step delivers keys no script line gives");
   return "line " + k.substr(0, k.size() - 1) + "\r\n";
 }
@@ -66,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ParsedScript script = ParseScript(text);
 
   if (script.bad_line) {
-    Check(script.bad_line >= 1 && script.bad_line <= lines, "the bad line is not a line of the script");
+    Check(script.bad_line >= 1 && script.bad_line <= lines,
+          "the bad line is not a line of the script");
     Check(!script.problem.empty(), "a bad line with no word on what is wrong");
   } else {
     Check(script.problem.empty(), "a problem named with no bad line");
@@ -75,11 +77,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string printed;
   for (const ScriptStep& step : script.steps) {
     Check(step.line > last && step.line <= lines, "step line numbers out of order or past the end");
-    Check(!script.bad_line || step.line < script.bad_line, "a step taken from the bad line or after it");
+    Check(!script.bad_line || step.line < script.bad_line,
+          "a step taken from the bad line or after it");
     last = step.line;
     if (step.kind == ScriptStep::Mouse)
-      Check(step.mouse_x >= 0 && step.mouse_x <= 65535 && step.mouse_y >= 0 && step.mouse_y <= 65535 &&
-                step.mouse_buttons >= 0 && step.mouse_buttons <= 65535,
+      Check(step.mouse_x >= 0 && step.mouse_x <= 65535 && step.mouse_y >= 0 &&
+                step.mouse_y <= 65535 && step.mouse_buttons >= 0 && step.mouse_buttons <= 65535,
             "a mouse value out of range");
     if (step.kind == ScriptStep::Shot || step.kind == ScriptStep::Title)
       Check(!step.file.empty(), "a shot or title without a file name");

@@ -116,8 +116,10 @@ std::vector<std::string> ListLines(std::string_view list) {
       ++end;
     lines.emplace_back(list.substr(i, end - i));
     i = end;
-    if (i < list.size() && list[i] == '\r') ++i, i += i < list.size() && list[i] == '\n';
-    else if (i < list.size() && list[i] == '\n') ++i;
+    if (i < list.size() && list[i] == '\r')
+      ++i, i += i < list.size() && list[i] == '\n';
+    else if (i < list.size() && list[i] == '\n')
+      ++i;
   }
   return lines;
 }

@@ -20,8 +20,10 @@ std::optional<std::int64_t> ReferenceValue(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size() && s[i] == ' ') ++i;
   std::int64_t sign = 1;
-  if (i < s.size() && s[i] == '-') sign = -1, ++i;
-  else if (i < s.size() && s[i] == '+') ++i;
+  if (i < s.size() && s[i] == '-')
+    sign = -1, ++i;
+  else if (i < s.size() && s[i] == '+')
+    ++i;
   const bool hex = i < s.size() && s[i] == '$';
   if (hex) ++i;
   if (i == s.size()) return std::nullopt;
@@ -29,10 +31,14 @@ std::optional<std::int64_t> ReferenceValue(std::string_view s) {
   for (; i < s.size(); ++i) {
     char c = s[i];
     int digit;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else if (hex && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else return std::nullopt;
+    if (c >= '0' && c <= '9')
+      digit = c - '0';
+    else if (hex && c >= 'a' && c <= 'f')
+      digit = c - 'a' + 10;
+    else if (hex && c >= 'A' && c <= 'F')
+      digit = c - 'A' + 10;
+    else
+      return std::nullopt;
     magnitude = magnitude * (hex ? 16 : 10) + digit;
     if (magnitude > 0xFFFFFFFFLL) return std::nullopt;
   }
@@ -65,8 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ostrovan::world::ParseBiglArgs(world, s);
   const std::size_t blank = s.find(' ');
   const std::int16_t first = blank == std::string_view::npos ? 0 : Reference(s.substr(0, blank));
-  const std::int16_t second =
-      Reference(blank == std::string_view::npos ? s : s.substr(blank + 1));
+  const std::int16_t second = Reference(blank == std::string_view::npos ? s : s.substr(blank + 1));
   if (world.BiglFirst != std::uint8_t(first & 0xFF) ||
       world.BiglSecond != std::uint8_t(second & 0xFF))
     Fail("ParseBiglArgs differs", s);

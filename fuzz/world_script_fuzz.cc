@@ -76,8 +76,7 @@ void CheckStub(int n) {
   const std::string bytes = Contents(name);
   const bool word_stub = bytes.size() == 4 && (bytes[1] == 4 || bytes[1] == 6);
   const bool bigl_stub = bytes.size() == 6 && bytes[1] == 8 && bytes[4] == 0;
-  if (!(word_stub || bigl_stub) || bytes[0] != 0 || bytes[2] != 0)
-    Fail(name + " has wrong bytes");
+  if (!(word_stub || bigl_stub) || bytes[0] != 0 || bytes[2] != 0) Fail(name + " has wrong bytes");
 }
 
 void Check(const std::uint8_t* data, std::size_t size) {
@@ -98,8 +97,8 @@ void Check(const std::uint8_t* data, std::size_t size) {
   if (world.StubCounter < 0 || world.StubCounter > world.EntryCount)
     Fail("more stubs than entries");
   const ostrovan::world::FieldText* fields[] = {
-      &world.BaseName, &world.ScriptName, &world.GraphName, &world.Comment, &world.ShellName,
-      &world.AddOnName, &world.PackerCommand, &world.OsName, &world.WorkLine, &world.Keyword};
+      &world.BaseName,  &world.ScriptName,    &world.GraphName, &world.Comment,  &world.ShellName,
+      &world.AddOnName, &world.PackerCommand, &world.OsName,    &world.WorkLine, &world.Keyword};
   for (const auto* field : fields)
     if (field->Size() > FieldLength) Fail("a field beyond 100 characters");
   if (world.Keyword.Size() > 4) Fail("a keyword beyond 4 characters");

@@ -23,9 +23,12 @@ SaveContents WhatASaveKeeps(const Layout& layout, std::span<const std::uint8_t> 
   SaveContents kept;
   bool after_empty = false;
   for (int g = 0; g < count; ++g) {
-    if (RecordEmpty(records.subspan(std::size_t(g) * record_bytes, record_bytes))) after_empty = true;
-    else if (after_empty) kept.LeftOut.push_back(g);
-    else ++kept.Stored;
+    if (RecordEmpty(records.subspan(std::size_t(g) * record_bytes, record_bytes)))
+      after_empty = true;
+    else if (after_empty)
+      kept.LeftOut.push_back(g);
+    else
+      ++kept.Stored;
   }
   return kept;
 }

@@ -38,13 +38,17 @@ constexpr std::size_t FileLength(const Layout& layout, int graphs) {
   return std::size_t(layout.HeaderLength) + std::size_t(graphs) * std::size_t(layout.RecordBytes);
 }
 // A file of all 256 graphs; a load never looks past it.
-constexpr std::size_t MaxFileLength(const Layout& layout) { return FileLength(layout, GraphCount); }
+constexpr std::size_t MaxFileLength(const Layout& layout) {
+  return FileLength(layout, GraphCount);
+}
 
 // Where pixel (x, y) lies in a record: its byte and the bit within it.
 constexpr std::size_t PixelByte(const Layout& layout, int x, int y) {
   return std::size_t(y * layout.RowBytes + x / 8);
 }
-constexpr std::uint8_t PixelBit(int x) { return std::uint8_t(0x80 >> (x % 8)); }
+constexpr std::uint8_t PixelBit(int x) {
+  return std::uint8_t(0x80 >> (x % 8));
+}
 
 bool RecordEmpty(std::span<const std::uint8_t> record);
 

@@ -104,8 +104,8 @@ int ConvertLevel(Disk& disk, LevelConverter& lc, std::string_view parameter) {
   // The marker comes first: a file without one must not cost the user an
   // earlier .LVL of that name.
   if (!FindMarker(lc)) {
-    ConsoleWriteLine("I can't find the " + std::to_string(MarkerLength) + " bytes = " +
-                     std::to_string(MarkerByte) + " in " + lc.InputName.Str());
+    ConsoleWriteLine("I can't find the " + std::to_string(MarkerLength) +
+                     " bytes = " + std::to_string(MarkerByte) + " in " + lc.InputName.Str());
     ConsoleWriteLine("Aborted");
     lc.InputFile.Close();
     return 1;

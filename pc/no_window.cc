@@ -5,8 +5,10 @@
 namespace ostrovan::pc {
 
 std::unique_ptr<Machine> OpenWindowMachine(std::string_view title) {
-  std::fprintf(stderr, "%.*s: no window is available in this build; set SPRITE_SCRIPT to run from a script\n",
-               int(title.size()), title.data());
+  std::fprintf(
+      stderr,
+      "%.*s: no window is available in this build; set SPRITE_SCRIPT to run from a script\n",
+      int(title.size()), title.data());
   return nullptr;
 }
 

@@ -25,7 +25,8 @@ bool ReadScript(Disk& disk, const std::string& name, std::string& text) {
     disk.Close(file.fd);
   }
   if (error) {
-    std::fprintf(stderr, "SPRITE_SCRIPT %s: %s\n", name.c_str(), std::string(DescribeError(error)).c_str());
+    std::fprintf(stderr, "SPRITE_SCRIPT %s: %s\n", name.c_str(),
+                 std::string(DescribeError(error)).c_str());
     return false;
   }
   return true;
@@ -33,7 +34,8 @@ bool ReadScript(Disk& disk, const std::string& name, std::string& text) {
 
 }  // namespace
 
-std::unique_ptr<Machine> OpenScriptMachine(Disk& disk, std::string_view script_name, std::string_view title) {
+std::unique_ptr<Machine> OpenScriptMachine(Disk& disk, std::string_view script_name,
+                                           std::string_view title) {
   const std::string name(script_name);
   std::string text;
   if (!ReadScript(disk, name, text)) return nullptr;
@@ -41,7 +43,8 @@ std::unique_ptr<Machine> OpenScriptMachine(Disk& disk, std::string_view script_n
   if (script.bad_line) {
     // Nothing runs from a script with a fault in it: half a run would be
     // harder to make sense of than none.
-    std::fprintf(stderr, "SPRITE_SCRIPT %s, line %d: %s\n", name.c_str(), script.bad_line, script.problem.c_str());
+    std::fprintf(stderr, "SPRITE_SCRIPT %s, line %d: %s\n", name.c_str(), script.bad_line,
+                 script.problem.c_str());
     throw ProgramStop{2};
   }
   auto machine = std::make_unique<ScriptMachine>(std::move(script.steps), disk);

@@ -15,6 +15,7 @@ namespace ostrovan::pc {
 // window title it starts with. Null, after saying why on standard error, when
 // the script cannot be read; a script with a fault in it stops the program
 // with status 2 before anything runs.
-std::unique_ptr<Machine> OpenScriptMachine(Disk& disk, std::string_view script_name, std::string_view title);
+std::unique_ptr<Machine> OpenScriptMachine(Disk& disk, std::string_view script_name,
+                                           std::string_view title);
 
 }  // namespace ostrovan::pc

@@ -28,34 +28,24 @@ struct NamedKey {
 };
 
 constexpr NamedKey NamedKeys[] = {
-    {"Esc", false, key::Esc},
-    {"Enter", false, key::Enter},
-    {"Space", false, ' '},
-    {"Backspace", false, key::Backspace},
-    {"Tab", false, key::Tab},
-    {"F1", true, scan::F1},
-    {"F2", true, scan::F1 + 1},
-    {"F3", true, scan::F1 + 2},
-    {"F4", true, scan::F1 + 3},
-    {"F5", true, scan::F1 + 4},
-    {"F6", true, scan::F1 + 5},
-    {"F7", true, scan::F1 + 6},
-    {"F8", true, scan::F1 + 7},
-    {"F9", true, scan::F1 + 8},
-    {"F10", true, scan::F10},
-    {"Up", true, scan::Up},
-    {"Down", true, scan::Down},
-    {"Left", true, scan::Left},
-    {"Right", true, scan::Right},
-    {"Home", true, scan::Home},
-    {"End", true, scan::End},
-    {"PgUp", true, scan::PgUp},
-    {"PgDn", true, scan::PgDn},
-    {"Ins", true, scan::Ins},
+    {"Esc", false, key::Esc},     {"Enter", false, key::Enter},
+    {"Space", false, ' '},        {"Backspace", false, key::Backspace},
+    {"Tab", false, key::Tab},     {"F1", true, scan::F1},
+    {"F2", true, scan::F1 + 1},   {"F3", true, scan::F1 + 2},
+    {"F4", true, scan::F1 + 3},   {"F5", true, scan::F1 + 4},
+    {"F6", true, scan::F1 + 5},   {"F7", true, scan::F1 + 6},
+    {"F8", true, scan::F1 + 7},   {"F9", true, scan::F1 + 8},
+    {"F10", true, scan::F10},     {"Up", true, scan::Up},
+    {"Down", true, scan::Down},   {"Left", true, scan::Left},
+    {"Right", true, scan::Right}, {"Home", true, scan::Home},
+    {"End", true, scan::End},     {"PgUp", true, scan::PgUp},
+    {"PgDn", true, scan::PgDn},   {"Ins", true, scan::Ins},
     {"Del", true, scan::Del},
 };
 
-std::string Extended(int code) { return std::string{char(key::Extended), char(code)}; }
+std::string Extended(int code) {
+  return std::string{char(key::Extended), char(code)};
+}
 
 }  // namespace
 
@@ -65,7 +55,8 @@ std::optional<std::string> KeyCharacters(std::string_view key) {
   key = TrimEnd(key);
   if (key.size() == 1) return std::string(key);
   for (const NamedKey& k : NamedKeys)
-    if (EqualIgnoringCase(key, k.name)) return k.extended ? Extended(k.code) : std::string(1, char(k.code));
+    if (EqualIgnoringCase(key, k.name))
+      return k.extended ? Extended(k.code) : std::string(1, char(k.code));
   auto words = SplitAtBlanks(key);
   if (words.size() == 2) {
     auto n = Number(words[1], 0, 255);
@@ -92,7 +83,8 @@ ParsedScript ParseScript(std::string_view text) {
 
     std::size_t blank = line.find(' ');
     std::string_view command = line.substr(0, blank);
-    std::string_view argument = blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
+    std::string_view argument =
+        blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
     ScriptStep step;
     step.line = number;
     if (command == "line") {

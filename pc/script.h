@@ -22,10 +22,10 @@ namespace ostrovan::pc {
 
 struct ScriptStep {
   enum Kind { Keys, Mouse, Shot, Title, Close } kind = Keys;
-  std::string keys;   // Keys: the characters it delivers (0 before a scan code)
+  std::string keys;  // Keys: the characters it delivers (0 before a scan code)
   int mouse_x = 0, mouse_y = 0, mouse_buttons = 0;  // Mouse
-  std::string file;   // Shot, Title
-  int line = 0;       // line number in the script, from 1
+  std::string file;                                 // Shot, Title
+  int line = 0;                                     // line number in the script, from 1
 };
 
 struct ParsedScript {

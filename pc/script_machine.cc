@@ -3,15 +3,16 @@
 #include <exception>
 #include <string>
 
-#include "common/byte_file.h"
 #include "common/break.h"
+#include "common/byte_file.h"
 #include "common/console.h"
 #include "common/dos_error.h"
 #include "pc/line_editor.h"
 
 namespace ostrovan::pc {
 
-ScriptMachine::ScriptMachine(std::vector<ScriptStep> steps, Disk& disk) : steps_(std::move(steps)), disk_(disk) {}
+ScriptMachine::ScriptMachine(std::vector<ScriptStep> steps, Disk& disk)
+    : steps_(std::move(steps)), disk_(disk) {}
 
 ScriptMachine::~ScriptMachine() {
   // Only at a normal end: a stop has already said what it had to say.
@@ -145,7 +146,9 @@ std::uint8_t ScriptMachine::NextCharacter(std::string_view partial_line) {
   return c;
 }
 
-std::uint8_t ScriptMachine::ReadKey() { return NextCharacter(); }
+std::uint8_t ScriptMachine::ReadKey() {
+  return NextCharacter();
+}
 
 std::string ScriptMachine::ReadLine(std::size_t max) {
   LineEditor editor(text_, max);

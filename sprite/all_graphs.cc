@@ -11,7 +11,8 @@ bool ShowAllGraphs(const EditorState& ed, pc::Machine& m) {
   while (i < GraphCount) {
     ClearScreen(screen);
     for (int y = 0; y <= RowLimit && i < GraphCount; y += GraphSize)
-      for (int x = 0; x <= ColumnLimit && i < GraphCount; x += GraphSize) DrawGraph(ed, screen, i++, x, y);
+      for (int x = 0; x <= ColumnLimit && i < GraphCount; x += GraphSize)
+        DrawGraph(ed, screen, i++, x, y);
     if (!WaitForKey(m)) {
       ClearScreen(screen);
       return false;

@@ -53,10 +53,12 @@ void PollMouse(EditorState& ed, pc::Machine& m) {
     } else {
       BeginStep(ed);
     }
-    const std::vector<CellChange> changes = stroke.MoveTo(ed, ed.MouseX, ed.MouseY, ed.MouseButtons);
+    const std::vector<CellChange> changes =
+        stroke.MoveTo(ed, ed.MouseX, ed.MouseY, ed.MouseButtons);
     if (!changes.empty()) {
       m.HideMouse();
-      for (const CellChange& c : changes) DrawCell(m.Screen(), c.x, c.y, c.set ? SetColour : ClearColour);
+      for (const CellChange& c : changes)
+        DrawCell(m.Screen(), c.x, c.y, c.set ? SetColour : ClearColour);
       m.ShowMouse();
       UpdateTitle(ed, m);
     }

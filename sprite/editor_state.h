@@ -86,7 +86,11 @@ struct EditorState {
   UndoHistory History;
 };
 
-inline std::uint8_t& Cell(Grid& grid, int x, int y) { return grid[x * GraphSize + y]; }
-inline std::uint8_t Cell(const Grid& grid, int x, int y) { return grid[x * GraphSize + y]; }
+inline std::uint8_t& Cell(Grid& grid, int x, int y) {
+  return grid[x * GraphSize + y];
+}
+inline std::uint8_t Cell(const Grid& grid, int x, int y) {
+  return grid[x * GraphSize + y];
+}
 
 }  // namespace ostrovan::sprite

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "sprite/editor_state.h"
 #include "graph/layout.h"
+#include "sprite/editor_state.h"
 
 namespace ostrovan::sprite {
 

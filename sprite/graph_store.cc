@@ -33,7 +33,8 @@ void PackGraph(EditorState& ed, std::uint16_t g) {
 void CopyPictures(const EditorState& ed, Store& out) {
   out = ed.GraphStore;
   for (int r = 0; r < GraphSize; ++r)
-    for (int c = 0; c < RowBytes; ++c) StoreByte(out, ed.CurrentGraph, r, c) = GridByte(ed.EditGrid, r, c);
+    for (int c = 0; c < RowBytes; ++c)
+      StoreByte(out, ed.CurrentGraph, r, c) = GridByte(ed.EditGrid, r, c);
 }
 
 void UnpackGraph(EditorState& ed, std::uint16_t g) {

@@ -8,7 +8,9 @@
 namespace ostrovan::sprite {
 
 // Where the byte of graph g, row r, byte column c lies in the store.
-constexpr int StorePosition(int g, int r, int c) { return c * PlaneBytes + r * 256 + g; }
+constexpr int StorePosition(int g, int r, int c) {
+  return c * PlaneBytes + r * 256 + g;
+}
 
 inline std::uint8_t& StoreByte(EditorState& ed, int g, int r, int c) {
   return ed.GraphStore[StorePosition(g, r, c)];
@@ -16,8 +18,12 @@ inline std::uint8_t& StoreByte(EditorState& ed, int g, int r, int c) {
 inline std::uint8_t StoreByte(const EditorState& ed, int g, int r, int c) {
   return ed.GraphStore[StorePosition(g, r, c)];
 }
-inline std::uint8_t& StoreByte(Store& store, int g, int r, int c) { return store[StorePosition(g, r, c)]; }
-inline std::uint8_t StoreByte(const Store& store, int g, int r, int c) { return store[StorePosition(g, r, c)]; }
+inline std::uint8_t& StoreByte(Store& store, int g, int r, int c) {
+  return store[StorePosition(g, r, c)];
+}
+inline std::uint8_t StoreByte(const Store& store, int g, int r, int c) {
+  return store[StorePosition(g, r, c)];
+}
 
 // Byte column c of row r of a grid as PackGraph stores it.
 std::uint8_t GridByte(const Grid& grid, int r, int c);

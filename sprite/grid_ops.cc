@@ -12,8 +12,12 @@ void CursorToLastCell(EditorState& ed) {
 
 }  // namespace
 
-void SetCell(EditorState& ed, int x, int y) { Cell(ed.EditGrid, x, y) = 1; }
-void ClearCell(EditorState& ed, int x, int y) { Cell(ed.EditGrid, x, y) = 0; }
+void SetCell(EditorState& ed, int x, int y) {
+  Cell(ed.EditGrid, x, y) = 1;
+}
+void ClearCell(EditorState& ed, int x, int y) {
+  Cell(ed.EditGrid, x, y) = 0;
+}
 
 void ToggleRow(EditorState& ed) {
   for (int x = 0; x < N; ++x) {
@@ -29,8 +33,12 @@ void ToggleColumn(EditorState& ed) {
   }
 }
 
-void CopyToBuffer(EditorState& ed) { ed.CopyBuffer = ed.EditGrid; }
-void PasteFromBuffer(EditorState& ed) { ed.EditGrid = ed.CopyBuffer; }
+void CopyToBuffer(EditorState& ed) {
+  ed.CopyBuffer = ed.EditGrid;
+}
+void PasteFromBuffer(EditorState& ed) {
+  ed.EditGrid = ed.CopyBuffer;
+}
 
 void RotateGrid(EditorState& ed) {
   CopyToBuffer(ed);
@@ -59,7 +67,8 @@ void ShiftGrid(EditorState& ed, std::int16_t dx, std::int16_t dy) {
   for (int x = 0; x < N; ++x) {
     for (int y = 0; y < N; ++y) {
       int sx = x + dx, sy = y + dy;
-      if (sx >= 0 && sx < N && sy >= 0 && sy < N) Cell(ed.EditGrid, x, y) = Cell(ed.CopyBuffer, sx, sy);
+      if (sx >= 0 && sx < N && sy >= 0 && sy < N)
+        Cell(ed.EditGrid, x, y) = Cell(ed.CopyBuffer, sx, sy);
     }
   }
 }

@@ -41,7 +41,8 @@ bool SaveGraphs(EditorState& ed, pc::Machine& m) {
   // The old file is still there and every edit is still in memory: say what
   // went wrong and let the user go on rather than end the program.
   m.SetTextMode();
-  WriteLine(m, "Runtime error " + std::to_string(error) + ": " + std::string(DescribeError(error)) + " " + failed);
+  WriteLine(m, "Runtime error " + std::to_string(error) + ": " + std::string(DescribeError(error)) +
+                   " " + failed);
   WriteLine(m, "Press ENTER to continue");
   // Closing the window here ends the message; the close then counts where
   // the caller goes back to.

@@ -18,9 +18,13 @@
 namespace {
 
 std::string Help() {
-  const std::string name = ostrovan::sprite::ProgramName(), n = std::to_string(ostrovan::sprite::GraphSize);
-  return "usage: " + name + " [GraphFile]\n"
-         "Edits the " + n + "x" + n + " graphs of a graph file in a window; without a name it asks\n"
+  const std::string name = ostrovan::sprite::ProgramName(),
+                    n = std::to_string(ostrovan::sprite::GraphSize);
+  return "usage: " + name +
+         " [GraphFile]\n"
+         "Edits the " +
+         n + "x" + n +
+         " graphs of a graph file in a window; without a name it asks\n"
          "for one. F1 in the editor shows the keys. With SPRITE_SCRIPT naming a file,\n"
          "it runs without a window and takes its input from that file.\n";
 }
@@ -28,14 +32,16 @@ std::string Help() {
 // The script backend when SPRITE_SCRIPT names a script, otherwise the window.
 std::unique_ptr<ostrovan::pc::Machine> ChooseMachine(ostrovan::Disk& disk) {
   const char* script = std::getenv("SPRITE_SCRIPT");
-  if (script && *script) return ostrovan::pc::OpenScriptMachine(disk, script, ostrovan::sprite::ProgramName());
+  if (script && *script)
+    return ostrovan::pc::OpenScriptMachine(disk, script, ostrovan::sprite::ProgramName());
   return ostrovan::pc::OpenWindowMachine(ostrovan::sprite::ProgramName());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (ostrovan::AnswerHelpOrVersion({argv + 1, argv + argc}, ostrovan::sprite::ProgramName(), Help()))
+  if (ostrovan::AnswerHelpOrVersion({argv + 1, argv + argc}, ostrovan::sprite::ProgramName(),
+                                    Help()))
     return 0;
   ostrovan::InstallBreakHandler();
   return ostrovan::RunProgram([&] {

@@ -51,6 +51,8 @@ bool WaitForKey(pc::Machine& m);
 [[noreturn]] void BreakOnClose();
 
 // a-z become A-Z; every other character stays.
-inline std::uint8_t UpCase(std::uint8_t c) { return std::uint8_t(FoldToUpper(char(c))); }
+inline std::uint8_t UpCase(std::uint8_t c) {
+  return std::uint8_t(FoldToUpper(char(c)));
+}
 
 }  // namespace ostrovan::sprite

@@ -13,7 +13,9 @@ void FillBox(FrameBuffer& screen, std::uint16_t x1, std::uint16_t y1, std::uint1
     std::memset(screen.data() + y * pc::ScreenWidth + x1, colour, std::size_t(x2 - x1 + 1));
 }
 
-void ClearScreen(FrameBuffer& screen) { FillBox(screen, 0, 0, 319, 199, BackgroundColour); }
+void ClearScreen(FrameBuffer& screen) {
+  FillBox(screen, 0, 0, 319, 199, BackgroundColour);
+}
 
 void DrawGrid(const EditorState& ed, FrameBuffer& screen) {
   for (int y = 0; y < GraphSize; ++y)

@@ -6,7 +6,9 @@
 namespace ostrovan::sprite {
 namespace {
 
-std::string Graphs(std::size_t n) { return std::to_string(n) + (n == 1 ? " graph" : " graphs"); }
+std::string Graphs(std::size_t n) {
+  return std::to_string(n) + (n == 1 ? " graph" : " graphs");
+}
 
 bool SamePictures(const EditorState& ed, const Store& pictures) {
   for (int g = 0; g < GraphCount; ++g)
@@ -23,9 +25,13 @@ void ClearGraph(Store& pictures, int g) {
 
 }  // namespace
 
-std::string ProgramName() { return "sprite" + std::to_string(GraphSize); }
+std::string ProgramName() {
+  return "sprite" + std::to_string(GraphSize);
+}
 
-bool PicturesSaved(const EditorState& ed) { return SamePictures(ed, ed.SavedPictures); }
+bool PicturesSaved(const EditorState& ed) {
+  return SamePictures(ed, ed.SavedPictures);
+}
 
 void NoteSave(EditorState& ed) {
   CopyPictures(ed, ed.PicturesAtSave);
@@ -44,7 +50,8 @@ std::string SaveNote(const EditorState& ed) {
 }
 
 void UpdateTitle(EditorState& ed, pc::Machine& m) {
-  std::string title = ProgramName() + " - " + ed.FileName.Str() + " - graph " + std::to_string(ed.CurrentGraph);
+  std::string title =
+      ProgramName() + " - " + ed.FileName.Str() + " - graph " + std::to_string(ed.CurrentGraph);
   // A save that the first empty graph cut short leaves the pictures
   // modified at once; its note still says why until they change.
   if (ed.ShowSaveNote && !SamePictures(ed, ed.PicturesAtSave)) ed.ShowSaveNote = false;

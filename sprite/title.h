@@ -3,7 +3,8 @@
 // hold, and what the last save did:
 //   sprite32 - HERO.D32 - graph 3 - modified
 //   sprite32 - HERO.D32 - graph 3 - saved 12 graphs
-//   sprite32 - HERO.D32 - graph 3 - modified - saved 5 graphs - graphs 7 and 9 not saved: graph 5 is empty
+//   sprite32 - HERO.D32 - graph 3 - modified - saved 5 graphs - graphs 7 and 9 not saved: graph 5
+//   is empty
 #pragma once
 
 #include <string>

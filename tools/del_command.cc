@@ -1,8 +1,8 @@
 #include "tools/del_command.h"
 
 #include "common/console.h"
-#include "common/dos_error.h"
 #include "common/disk.h"
+#include "common/dos_error.h"
 
 namespace ostrovan::tools {
 

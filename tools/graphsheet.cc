@@ -25,7 +25,8 @@ int GraphSheet(Disk& disk, const std::vector<std::string>& args) {
   }
   SheetRun run = parsed.export_sheet ? ExportSheet(disk, parsed) : ImportSheet(disk, parsed);
   if (!run.failure.empty()) {
-    to_stderr("graphsheet: " + run.failure + "\n" + (run.show_usage ? std::string(SheetUsage) : ""));
+    to_stderr("graphsheet: " + run.failure + "\n" +
+              (run.show_usage ? std::string(SheetUsage) : ""));
     return 1;
   }
   ConsoleWriteLine("graphsheet: " + run.report);

@@ -7,5 +7,6 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  return ostrovan::RunProgram([&] { return ostrovan::tools::GraphSheet(ostrovan::HostDisk(), args); });
+  return ostrovan::RunProgram(
+      [&] { return ostrovan::tools::GraphSheet(ostrovan::HostDisk(), args); });
 }

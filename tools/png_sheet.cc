@@ -97,7 +97,9 @@ struct ReadStructs {
 bool Dark(unsigned r, unsigned g, unsigned b) {
   return 2 * (2126ull * r + 7152ull * g + 722ull * b) < 65535ull * 10000;
 }
-bool Opaque(unsigned a) { return 2ull * a >= 65535; }
+bool Opaque(unsigned a) {
+  return 2ull * a >= 65535;
+}
 
 PngReadResult Fail(PngReadResult::Outcome outcome, std::string reason = {}) {
   PngReadResult result;
@@ -196,7 +198,8 @@ PngReadResult ReadPngSheet(const PngInput& input, const PngSizeCheck& check_size
 
   if (!AskForRgba16(s.png, s.info)) return Failure(state);
   const std::size_t row_bytes = png_get_rowbytes(s.png, s.info);
-  if (row_bytes != std::size_t(width) * 8) return Fail(PngReadResult::Corrupt, "unexpected row layout");
+  if (row_bytes != std::size_t(width) * 8)
+    return Fail(PngReadResult::Corrupt, "unexpected row layout");
   PngReadResult result;
   result.sheet = Sheet(int(width), int(height));
   auto take_row = [&](png_uint_32 y, const png_byte* p) {

@@ -4,7 +4,8 @@
 
 namespace ostrovan::tools {
 
-std::string FindProgram(Disk& disk, std::string_view name, const std::vector<std::string>& search_path) {
+std::string FindProgram(Disk& disk, std::string_view name,
+                        const std::vector<std::string>& search_path) {
   std::string plain(name);
   if (name.find_first_of("/\\") != std::string_view::npos) return disk.ProgramFile(plain);
   if (std::string path = disk.ProgramFile(plain); !path.empty()) return path;

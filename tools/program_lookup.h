@@ -17,6 +17,7 @@ namespace ostrovan::tools {
 // turn. In each directory the disk takes the exact spelling first, then the
 // entry equal ignoring case, so `BUILD` finds `build`. Only an executable
 // regular file counts; anything else there sends the search on.
-std::string FindProgram(Disk& disk, std::string_view name, const std::vector<std::string>& search_path);
+std::string FindProgram(Disk& disk, std::string_view name,
+                        const std::vector<std::string>& search_path);
 
 }  // namespace ostrovan::tools

@@ -46,7 +46,8 @@ std::string ParseSheetArguments(const std::vector<std::string>& args, SheetArgum
     } else if (option == "--columns") {
       parsed.columns = ParseNumber(value, 1, MaxColumns);
       if (parsed.columns < 0)
-        return "--columns must be a number from 1 to " + std::to_string(MaxColumns) + ", not " + value;
+        return "--columns must be a number from 1 to " + std::to_string(MaxColumns) + ", not " +
+               value;
     } else if (option == "--scale") {
       parsed.scale = ParseNumber(value, 1, MaxScale);
       if (parsed.scale < 0)

@@ -25,7 +25,8 @@ std::string WrongSize(std::string_view name) {
          "leave --size out";
 }
 
-int ReadFileStart(Disk& disk, std::string_view name, std::size_t max, std::vector<std::uint8_t>& bytes) {
+int ReadFileStart(Disk& disk, std::string_view name, std::size_t max,
+                  std::vector<std::uint8_t>& bytes) {
   host::Opened in = disk.Open(name, host::OpenMode::Read);
   if (in.error) return in.error;
   bytes.resize(max);

@@ -15,7 +15,9 @@
 namespace ostrovan::tools {
 namespace {
 
-SheetRun Failed(std::string failure) { return {std::move(failure), {}, false}; }
+SheetRun Failed(std::string failure) {
+  return {std::move(failure), {}, false};
+}
 
 std::string Cells(const std::vector<int>& numbers) {
   return (numbers.size() == 1 ? "cell " : "cells ") + graph_layout::ListGraphNumbers(numbers);
@@ -28,26 +30,30 @@ SheetRun ReadSheet(Disk& disk, const SheetArguments& args, const graph_layout::L
   const std::string& name = args.sheet_name;
   host::Opened in = disk.Open(name, host::OpenMode::Read);
   if (in.error) return Failed(DescribeFailure("read", name, in.error));
-  PngReadResult png = ReadPngSheet(
-      [&](std::uint8_t* data, std::size_t size, std::size_t& got) {
-        return disk.Read(in.fd, data, size, got);
-      },
-      [&](std::uint32_t width, std::uint32_t height) {
-        return CheckScaledSheetSize(layout, width, height, args.scale);
-      });
+  PngReadResult png =
+      ReadPngSheet([&](std::uint8_t* data, std::size_t size,
+                       std::size_t& got) { return disk.Read(in.fd, data, size, got); },
+                   [&](std::uint32_t width, std::uint32_t height) {
+                     return CheckScaledSheetSize(layout, width, height, args.scale);
+                   });
   disk.Close(in.fd);
   switch (png.outcome) {
-    case PngReadResult::Read: break;
+    case PngReadResult::Read:
+      break;
     case PngReadResult::NotPng:
       if (LookAtExisting(disk, args.graph_name) == ExistingFile::Png)
         return Failed(name + " is not a PNG file, and " + args.graph_name +
                       " is: to make a sheet of a graph file, graphsheet export " + name + " " +
                       args.graph_name);
       return Failed(name + " is not a PNG file");
-    case PngReadResult::Truncated: return Failed(name + " is a truncated PNG file: it ends early");
-    case PngReadResult::Corrupt: return Failed(name + " is a damaged PNG file: " + png.reason);
-    case PngReadResult::ReadFailed: return Failed(DescribeFailure("read", name, png.read_error));
-    case PngReadResult::SizeRefused: return Failed(name + " " + png.reason);
+    case PngReadResult::Truncated:
+      return Failed(name + " is a truncated PNG file: it ends early");
+    case PngReadResult::Corrupt:
+      return Failed(name + " is a damaged PNG file: " + png.reason);
+    case PngReadResult::ReadFailed:
+      return Failed(DescribeFailure("read", name, png.read_error));
+    case PngReadResult::SizeRefused:
+      return Failed(name + " " + png.reason);
   }
   sheet = std::move(png.sheet);
   return {};
@@ -57,7 +63,8 @@ SheetRun ReadSheet(Disk& disk, const SheetArguments& args, const graph_layout::L
 // bytes as NAME.bak (as the editor's first save does), then puts the new
 // one in place. A failure before the end leaves the old file, and no backup
 // of it, as they were. Gives "" or the failure.
-std::string WriteGraphFile(Disk& disk, const std::string& name, std::span<const std::uint8_t> bytes) {
+std::string WriteGraphFile(Disk& disk, const std::string& name,
+                           std::span<const std::uint8_t> bytes) {
   int error = 0;
   std::unique_ptr<Replacement> out = disk.BeginReplacement(name, "graphsheet", error);
   if (!out) return DescribeFailure("write", name, error);
@@ -77,9 +84,11 @@ SheetRun ImportSheet(Disk& disk, const SheetArguments& args) {
   if (existing == 32 && args.size == 16) return Failed(WrongSize(args.graph_name));
   const int size = args.size != 0 ? args.size : existing;
   if (size == 0)
-    return {"import needs --size 32 or --size 16 for a new graph file: a sheet does not say "
-            "whether sprite32 or sprite16 is to edit its graphs",
-            {}, true};
+    return {
+        "import needs --size 32 or --size 16 for a new graph file: a sheet does not say "
+        "whether sprite32 or sprite16 is to edit its graphs",
+        {},
+        true};
   const graph_layout::Layout layout = graph_layout::LayoutFor(size);
   const std::string& name = args.sheet_name;
   Sheet big;
@@ -87,8 +96,9 @@ SheetRun ImportSheet(Disk& disk, const SheetArguments& args) {
   if (disk.SameFile(args.graph_name, name))
     return Failed(args.graph_name + " is the sheet itself; nothing written");
   if (LookAtExisting(disk, args.graph_name) == ExistingFile::Png)
-    return Failed(args.graph_name + " is a PNG file, not a graph file: import takes the sheet first "
-                                    "and writes the graph file second; nothing written");
+    return Failed(args.graph_name +
+                  " is a PNG file, not a graph file: import takes the sheet first "
+                  "and writes the graph file second; nothing written");
   const ScaleChoice scale = ChooseScale(layout, big, args.scale);
   if (scale.scale == 0) return Failed(name + " " + scale.failure);
   const Sheet sheet = ShrinkSheet(big, scale.scale);
@@ -103,11 +113,13 @@ SheetRun ImportSheet(Disk& disk, const SheetArguments& args) {
   // picture would lose every picture after it: none is dropped quietly.
   std::vector<std::uint8_t> file(graph_layout::MaxFileLength(layout));
   file.resize(graph_layout::BuildGraphFile(layout, records, file));
-  const int stored = int((file.size() - std::size_t(layout.HeaderLength)) / std::size_t(layout.RecordBytes));
+  const int stored =
+      int((file.size() - std::size_t(layout.HeaderLength)) / std::size_t(layout.RecordBytes));
   if (std::vector<int> lost = graph_layout::WhatASaveKeeps(layout, records, count).LeftOut;
       !lost.empty())
-    return Failed(name + " has a blank cell " + std::to_string(stored) + " before the pictures in " +
-                  Cells(lost) + ": a graph file ends at its first empty graph, so " +
+    return Failed(name + " has a blank cell " + std::to_string(stored) +
+                  " before the pictures in " + Cells(lost) +
+                  ": a graph file ends at its first empty graph, so " +
                   (lost.size() == 1 ? "graph " : "graphs ") + graph_layout::ListGraphNumbers(lost) +
                   " would be lost; nothing written");
   if (stored == 0) return Failed(name + " has no pictures: every cell is blank; nothing written");

@@ -7,8 +7,10 @@ namespace {
 
 using graph_layout::Layout;
 
-std::span<const std::uint8_t> Record(const Layout& layout, std::span<const std::uint8_t> records, int g) {
-  return records.subspan(std::size_t(g) * std::size_t(layout.RecordBytes), std::size_t(layout.RecordBytes));
+std::span<const std::uint8_t> Record(const Layout& layout, std::span<const std::uint8_t> records,
+                                     int g) {
+  return records.subspan(std::size_t(g) * std::size_t(layout.RecordBytes),
+                         std::size_t(layout.RecordBytes));
 }
 
 }  // namespace

@@ -20,8 +20,12 @@ struct Sheet {
   Sheet() = default;
   Sheet(int width, int height)
       : Width(width), Height(height), Pixels(std::size_t(width) * std::size_t(height)) {}
-  std::uint8_t& At(int x, int y) { return Pixels[std::size_t(y) * std::size_t(Width) + std::size_t(x)]; }
-  std::uint8_t At(int x, int y) const { return Pixels[std::size_t(y) * std::size_t(Width) + std::size_t(x)]; }
+  std::uint8_t& At(int x, int y) {
+    return Pixels[std::size_t(y) * std::size_t(Width) + std::size_t(x)];
+  }
+  std::uint8_t At(int x, int y) const {
+    return Pixels[std::size_t(y) * std::size_t(Width) + std::size_t(x)];
+  }
 };
 
 // The graphs of `records` (`count` records, count >= 1) as a sheet of

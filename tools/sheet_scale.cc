@@ -38,7 +38,8 @@ ScaleChoice ChooseScale(const graph_layout::Layout& layout, const Sheet& sheet, 
   if (scale != 0) {
     const std::int64_t off = FirstOffBlock(sheet, scale);
     if (off < 0) return {scale, {}};
-    return {0, "is not a sheet at scale " + std::to_string(scale) + ": " + not_one_colour(scale, off)};
+    return {0,
+            "is not a sheet at scale " + std::to_string(scale) + ": " + not_one_colour(scale, off)};
   }
   // The scale named when none reads the sheet: the one whose blocks hold
   // longest, most likely the scale it was exported at (a divisor of it

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "common/console.h"
-#include "common/dos_error.h"
 #include "common/disk.h"
+#include "common/dos_error.h"
 #include "common/io_buffer.h"
 #include "common/text_file.h"
 
@@ -16,7 +16,8 @@ namespace {
 constexpr std::string_view Usage = "usage: squish92 -n @LIST OUT";
 
 // Appends one file as a record. Returns "" or the reason it failed.
-std::string AppendRecord(Disk& disk, std::string_view name, Replacement& out, std::uint8_t* buffer) {
+std::string AppendRecord(Disk& disk, std::string_view name, Replacement& out,
+                         std::uint8_t* buffer) {
   // Packing the half-written world into itself would report a missing file
   // as packed.
   if (out.IsNewFile(name)) return DescribeFailure("read", name, FileNotFound);
@@ -38,8 +39,10 @@ std::string AppendRecord(Disk& disk, std::string_view name, Replacement& out, st
     while (left > 0 && failure.empty()) {
       std::size_t got = 0;
       std::size_t want = std::size_t(std::min<std::int64_t>(left, std::int64_t(IoBufferSize)));
-      if (int err = disk.Read(in.fd, buffer, want, got)) failure = DescribeFailure("read", name, err);
-      else if (got == 0) failure = DescribeFailure("read", name, ReadPastEnd);
+      if (int err = disk.Read(in.fd, buffer, want, got))
+        failure = DescribeFailure("read", name, err);
+      else if (got == 0)
+        failure = DescribeFailure("read", name, ReadPastEnd);
       out.Write(std::span<const std::uint8_t>(buffer, got));
       left -= std::int64_t(got);
     }

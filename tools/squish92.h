@@ -30,7 +30,7 @@ std::string ParsePackerArguments(const std::vector<std::string>& args, PackerArg
 
 struct PackResult {
   bool ok = false;
-  std::string failure;     // the reason, when not ok; empty when already reported
+  std::string failure;  // the reason, when not ok; empty when already reported
   int files = 0;
   std::int64_t bytes = 0;  // size of the packed world file
 };

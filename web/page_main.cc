@@ -58,10 +58,14 @@ std::vector<std::string> Lines(const char* text) {
 extern "C" {
 
 // The size this build edits, 32 or 16.
-EMSCRIPTEN_KEEPALIVE int page_graph_size() { return sprite::GraphSize; }
+EMSCRIPTEN_KEEPALIVE int page_graph_size() {
+  return sprite::GraphSize;
+}
 
 // Writes the current pictures as a graph file; 0 or a DOS error number.
-EMSCRIPTEN_KEEPALIVE int page_write_pictures(const char* name) { return WritePictures(name); }
+EMSCRIPTEN_KEEPALIVE int page_write_pictures(const char* name) {
+  return WritePictures(name);
+}
 
 // graphsheet with its arguments one a line; its exit status, its messages on
 // the console as the desktop program prints them.
@@ -98,13 +102,18 @@ int main(int argc, char** argv) {
   int status = RunProgram([&] {
     auto window = pc::OpenWindowMachine(sprite::ProgramName());
     if (!window) return 1;
-    web::PageMachine machine(std::move(window), [] { EM_ASM(if (Module.onEditorWait) Module.onEditorWait();); });
+    web::PageMachine machine(std::move(window),
+                             [] { EM_ASM(if (Module.onEditorWait) Module.onEditorWait();); });
     auto ed = std::make_unique<sprite::EditorState>();
     g_editor = ed.get();
     return sprite::RunEditor(*ed, machine, HostDisk(), argc > 1 ? argv[1] : "");
   });
   g_editor = nullptr;
   ConsoleFlush();
-  EM_ASM({ if (Module.onEditorEnd) Module.onEditorEnd($0); }, status);
+  EM_ASM(
+      {
+        if (Module.onEditorEnd) Module.onEditorEnd($0);
+      },
+      status);
   return status;
 }

@@ -5,7 +5,8 @@
 
 namespace ostrovan::world {
 
-void WriteCommandStub(Disk& disk, WorldDescription& world, std::uint8_t code, ShortString argument) {
+void WriteCommandStub(Disk& disk, WorldDescription& world, std::uint8_t code,
+                      ShortString argument) {
   int i = world.EntryCount;
   world.EntryKind[i] = PlainEntry;
   EntryText name(std::string_view("FILE"));

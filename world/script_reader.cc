@@ -19,22 +19,38 @@ void AppendEntry(WorldDescription& world, std::uint8_t kind, std::string_view na
 void ActOnKeyword(Disk& disk, WorldDescription& world) {
   std::string_view key = world.Keyword.View();
   const FieldText& arg = world.WorkLine;
-  if (key == "GRPH") world.GraphName = arg;
-  else if (key == "PLAY") AppendEntry(world, PlainEntry, arg);
-  else if (key == "NAME") world.Comment = arg;
-  else if (key == "SHLL") world.ShellName = arg;
-  else if (key == "LOAD") AppendEntry(world, LoadEntry, arg);
-  else if (key == "JUMP") WriteCommandStub(disk, world, JumpCode, arg.View());
-  else if (key == "JKEY") WriteCommandStub(disk, world, JkeyCode, arg.View());
-  else if (key == "ADDO") world.AddOnName = arg;
-  else if (key == "BIGL") WriteCommandStub(disk, world, BiglCode, arg.View());
-  else if (key == "NODL") world.DeleteTemps = false;
-  else if (key == "OFST") world.AuxOffset = StrToInt(arg.View());
-  else if (key == "OFS2") world.AuxOffset2 = StrToInt(arg.View());
-  else if (key == "COMP") world.PackerCommand = LowerCase(arg.View()).View();
-  else if (key == "STOS") world.OsName = arg;
-  else if (key.empty()) ConsoleWriteLine("Void");
-  else ConsoleWriteLine("Can't understand :" + world.Keyword.Str());
+  if (key == "GRPH")
+    world.GraphName = arg;
+  else if (key == "PLAY")
+    AppendEntry(world, PlainEntry, arg);
+  else if (key == "NAME")
+    world.Comment = arg;
+  else if (key == "SHLL")
+    world.ShellName = arg;
+  else if (key == "LOAD")
+    AppendEntry(world, LoadEntry, arg);
+  else if (key == "JUMP")
+    WriteCommandStub(disk, world, JumpCode, arg.View());
+  else if (key == "JKEY")
+    WriteCommandStub(disk, world, JkeyCode, arg.View());
+  else if (key == "ADDO")
+    world.AddOnName = arg;
+  else if (key == "BIGL")
+    WriteCommandStub(disk, world, BiglCode, arg.View());
+  else if (key == "NODL")
+    world.DeleteTemps = false;
+  else if (key == "OFST")
+    world.AuxOffset = StrToInt(arg.View());
+  else if (key == "OFS2")
+    world.AuxOffset2 = StrToInt(arg.View());
+  else if (key == "COMP")
+    world.PackerCommand = LowerCase(arg.View()).View();
+  else if (key == "STOS")
+    world.OsName = arg;
+  else if (key.empty())
+    ConsoleWriteLine("Void");
+  else
+    ConsoleWriteLine("Can't understand :" + world.Keyword.Str());
 }
 
 }  // namespace

@@ -28,8 +28,7 @@ void WriteTail(ByteFile& target, std::int16_t count) {
 void StageEntry(Disk& disk, WorldDescription& world, int index) {
   world.WorkLine = world.EntryName[index];
   const std::string load_name = world.WorkLine.Str();
-  if (load_name.empty())
-    FinishRunWith("LOAD line without a file name (example : LOAD title.9xz)");
+  if (load_name.empty()) FinishRunWith("LOAD line without a file name (example : LOAD title.9xz)");
   if (!FileExists(disk, load_name)) FinishRun(world, load_name);
 
   const EntryText staged = StagedName(load_name);

@@ -9,19 +9,19 @@ namespace ostrovan::world {
 
 ShortString UpperCase(ShortString s) {
   std::string t = s.Str();
-  for (char& c : t)
-    c = FoldToUpper(c);
+  for (char& c : t) c = FoldToUpper(c);
   return ShortString(t);
 }
 
 ShortString LowerCase(ShortString s) {
   std::string t = s.Str();
-  for (char& c : t)
-    c = FoldToLower(c);
+  for (char& c : t) c = FoldToLower(c);
   return ShortString(t);
 }
 
-ShortString IntToStr(std::int32_t n) { return ShortString(std::to_string(n)); }
+ShortString IntToStr(std::int32_t n) {
+  return ShortString(std::to_string(n));
+}
 
 namespace {
 

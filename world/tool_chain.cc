@@ -53,8 +53,7 @@ void RunToolChain(WorldDescription& world) {
   break_aside.reset();
 
   if (world.DosError != 0) {
-    ConsoleWriteLine("Could not execute COMMAND.COM, DosError :" +
-                     IntToStr(world.DosError).Str());
+    ConsoleWriteLine("Could not execute COMMAND.COM, DosError :" + IntToStr(world.DosError).Str());
     world.ToolChainFailed = true;
   }
   // Only the last start is reported, as DosError always was; but a packer or

@@ -16,9 +16,8 @@ inline constexpr std::size_t CommandTailLength = 126;
 inline constexpr std::size_t ComspecLength = 79;
 
 // One start of the command interpreter named by COMSPEC (the host's own
-// when it is not set) with "/C " and the command; keeps the outcome of the start in DosError. Gives the start's
-// error and the interpreter's exit status, which is that of the command it
-// ran.
+// when it is not set) with "/C " and the command; keeps the outcome of the start in DosError. Gives
+// the start's error and the interpreter's exit status, which is that of the command it ran.
 host::ProgramRun RunThroughInterpreter(WorldDescription& world, std::string_view command);
 
 // Runs the packer and the shell build command, then, unless NODL, deletes

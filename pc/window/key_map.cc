@@ -3,8 +3,12 @@
 namespace ostrovan::pc::window {
 namespace {
 
-KeyDown Key(std::uint8_t ascii) { return {KeyDown::Key, DosKey{ascii, 0}}; }
-KeyDown Extended(std::uint8_t code) { return {KeyDown::Key, DosKey{0, code}}; }
+KeyDown Key(std::uint8_t ascii) {
+  return {KeyDown::Key, DosKey{ascii, 0}};
+}
+KeyDown Extended(std::uint8_t code) {
+  return {KeyDown::Key, DosKey{0, code}};
+}
 
 // A keypad key: its character with Num Lock, its cursor key without.
 struct KeypadKey {
@@ -13,11 +17,16 @@ struct KeypadKey {
   std::uint8_t scan;  // 0: the key does nothing without Num Lock
 };
 constexpr KeypadKey Keypad[] = {
-    {SDL_SCANCODE_KP_7, '7', scan::Home}, {SDL_SCANCODE_KP_8, '8', scan::Up},
-    {SDL_SCANCODE_KP_9, '9', scan::PgUp}, {SDL_SCANCODE_KP_4, '4', scan::Left},
-    {SDL_SCANCODE_KP_5, '5', 0},           {SDL_SCANCODE_KP_6, '6', scan::Right},
-    {SDL_SCANCODE_KP_1, '1', scan::End},  {SDL_SCANCODE_KP_2, '2', scan::Down},
-    {SDL_SCANCODE_KP_3, '3', scan::PgDn}, {SDL_SCANCODE_KP_0, '0', scan::Ins},
+    {SDL_SCANCODE_KP_7, '7', scan::Home},
+    {SDL_SCANCODE_KP_8, '8', scan::Up},
+    {SDL_SCANCODE_KP_9, '9', scan::PgUp},
+    {SDL_SCANCODE_KP_4, '4', scan::Left},
+    {SDL_SCANCODE_KP_5, '5', 0},
+    {SDL_SCANCODE_KP_6, '6', scan::Right},
+    {SDL_SCANCODE_KP_1, '1', scan::End},
+    {SDL_SCANCODE_KP_2, '2', scan::Down},
+    {SDL_SCANCODE_KP_3, '3', scan::PgDn},
+    {SDL_SCANCODE_KP_0, '0', scan::Ins},
     {SDL_SCANCODE_KP_PERIOD, '.', scan::Del},
 };
 
@@ -27,8 +36,8 @@ KeyDown MapKeyDown(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16_t mod
   const bool ctrl = mod & KMOD_CTRL;
   const bool shift = mod & KMOD_SHIFT;
 
-  if (ctrl && (keycode == SDLK_c || scancode == SDL_SCANCODE_PAUSE ||
-               scancode == SDL_SCANCODE_CANCEL)) {
+  if (ctrl &&
+      (keycode == SDLK_c || scancode == SDL_SCANCODE_PAUSE || scancode == SDL_SCANCODE_CANCEL)) {
     return {KeyDown::Break, {}};
   }
 

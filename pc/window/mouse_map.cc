@@ -7,7 +7,9 @@ namespace {
 
 // Division that rounds down, so that the pixels left of and above the
 // picture give negative positions rather than joining column or row 0.
-int FloorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+int FloorDiv(int a, int b) {
+  return a / b - (a % b != 0 && (a < 0) != (b < 0));
+}
 
 }  // namespace
 

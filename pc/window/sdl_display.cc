@@ -82,7 +82,9 @@ bool SdlDisplay::PointerPosition(int& x, int& y) const {
   return true;
 }
 
-void SdlDisplay::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+void SdlDisplay::SetTitle(const std::string& title) {
+  SDL_SetWindowTitle(window_, title.c_str());
+}
 
 void SdlDisplay::Present(const std::uint8_t* pixels, int width, int height, bool pointer) {
   const SDL_Rect area{0, 0, width, height};

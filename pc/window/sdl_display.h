@@ -46,7 +46,7 @@ class SdlDisplay {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   std::array<std::uint32_t, 256> colours_{};  // the palette as texture pixels
-  int pointer_shown_ = -1;  // as last set with SDL_ShowCursor; -1 not yet
+  int pointer_shown_ = -1;                    // as last set with SDL_ShowCursor; -1 not yet
 };
 
 }  // namespace ostrovan::pc::window

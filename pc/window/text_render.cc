@@ -23,8 +23,7 @@ void RenderTextScreen(const TextScreen& screen, TextPixels& out, bool show_curso
       for (int y = 0; y < GlyphHeight; ++y) {
         std::uint8_t bits = glyph[y];
         if (cursor_here && y >= CursorTop && y <= CursorBottom) bits = 0xFF;
-        std::uint8_t* line =
-            &out[(row * GlyphHeight + y) * TextPixelWidth + column * GlyphWidth];
+        std::uint8_t* line = &out[(row * GlyphHeight + y) * TextPixelWidth + column * GlyphWidth];
         for (int x = 0; x < GlyphWidth; ++x) {
           line[x] = (bits & (0x80 >> x)) ? TextForeground : TextBackground;
         }

@@ -49,7 +49,7 @@ std::array<Rgb, 256> DefaultVgaDac() {
 
   // 16-31: the grey ramp.
   static constexpr std::uint8_t Greys[16] = {0,  5,  8,  11, 14, 17, 20, 24,
-                                              28, 32, 36, 40, 45, 50, 56, 63};
+                                             28, 32, 36, 40, 45, 50, 56, 63};
   for (int i = 0; i < 16; ++i) dac[16 + i] = Rgb{Greys[i], Greys[i], Greys[i]};
 
   // 32-247: three intensities, each with three saturations of 24 hues.

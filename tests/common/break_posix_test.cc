@@ -19,7 +19,8 @@ void (*Disposition(int signal))(int) {
 void Marker(int) {}
 
 TEST(BreakSetAside, IgnoresTheBreakKeysAndPutsBackWhatWasThere) {
-  struct sigaction mine {}, old_int {}, old_quit {};
+  struct sigaction mine {
+  }, old_int{}, old_quit{};
   mine.sa_handler = Marker;
   sigemptyset(&mine.sa_mask);
   sigaction(SIGINT, &mine, &old_int);

@@ -83,8 +83,10 @@ TEST(ByteFile, OpenFailuresStopWithTheirNumbers) {
   for (const auto& c : cases) {
     ByteFile f(HostDisk());
     EXPECT_EQ(StopStatus([&] {
-                if (c.write) f.OpenReadWrite(c.name.string());
-                else f.OpenRead(c.name.string());
+                if (c.write)
+                  f.OpenReadWrite(c.name.string());
+                else
+                  f.OpenRead(c.name.string());
               }),
               c.status)
         << c.name;

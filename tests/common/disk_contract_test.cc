@@ -26,7 +26,8 @@ class HostSide {
   ~HostSide() { fs::current_path(old_); }
   Disk& disk() { return HostDisk(); }
   void AddFile(const std::string& name, const std::string& bytes, bool read_only = false) {
-    fs::create_directories(fs::path(name).parent_path().empty() ? "." : fs::path(name).parent_path());
+    fs::create_directories(fs::path(name).parent_path().empty() ? "."
+                                                                : fs::path(name).parent_path());
     testing::WriteFile(name, bytes);
     if (read_only) testing::MakeReadOnly(name);
   }
@@ -101,7 +102,8 @@ class DiskContract : public ::testing::Test {
     return Match(dir, "*", error);
   }
   int Replace(const std::string& name, const std::string& bytes) {
-    return disk().ReplaceFile(name, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    return disk().ReplaceFile(
+        name, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   }
 
   Disk& disk() { return side.disk(); }
@@ -236,7 +238,8 @@ TYPED_TEST(DiskContract, TheSameFileIsTheOneFileBothNamesFind) {
       {"Dir/File.TXT", "Dir/Other.txt", false},
       {"Dir/Missing.txt", "Dir/Missing.txt", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(this->disk().SameFile(c.a, c.b), c.same) << c.a << " " << c.b;
+  for (const auto& c : cases)
+    EXPECT_EQ(this->disk().SameFile(c.a, c.b), c.same) << c.a << " " << c.b;
 }
 
 TYPED_TEST(DiskContract, AReplacementTakesTheOldFilesPlaceOnlyWhenCommitted) {

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <csignal>
-
 #include <filesystem>
 
 #include "common/dos_error.h"
@@ -139,7 +138,8 @@ TEST_F(HostFs, ACopyThatCannotGoOnKeepsWhatFitted) {
   int error = 0;
   {
     FileSizeLimit limit(160 * 1024);
-    while ((error = CopyRange(in.fd, out.fd, data.size(), copied)) == 0 && copied > 0) total += copied;
+    while ((error = CopyRange(in.fd, out.fd, data.size(), copied)) == 0 && copied > 0)
+      total += copied;
   }
   EXPECT_EQ(error, DiskWriteError);
   EXPECT_EQ(total, 160u * 1024);
@@ -189,9 +189,15 @@ TEST(WildcardMatch, Table) {
     const char* name;
     bool match;
   } cases[] = {
-      {"*.$$$", "FILE0.$$$", true}, {"*.$$$", "file0.$$", false}, {"FILE?.$$$", "file7.$$$", true},
-      {"FILE?.$$$", "FILE10.$$$", false}, {"*", "", true}, {"a*b*c", "aXbYbZc", true},
-      {"a*b*c", "aXbYc-", false}, {"DEMO.ASM", "demo.asm", true}, {"?", "", false},
+      {"*.$$$", "FILE0.$$$", true},
+      {"*.$$$", "file0.$$", false},
+      {"FILE?.$$$", "file7.$$$", true},
+      {"FILE?.$$$", "FILE10.$$$", false},
+      {"*", "", true},
+      {"a*b*c", "aXbYbZc", true},
+      {"a*b*c", "aXbYc-", false},
+      {"DEMO.ASM", "demo.asm", true},
+      {"?", "", false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;

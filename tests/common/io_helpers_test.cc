@@ -26,7 +26,8 @@ class TrickleDisk : public testing::VirtualDisk {
   int Read(int file, void* data, std::size_t size, std::size_t& got) override {
     got = 0;
     if (given >= fail_after) return HardwareFailure;
-    int error = VirtualDisk::Read(file, data, std::min<std::size_t>({size, 3, fail_after - given}), got);
+    int error =
+        VirtualDisk::Read(file, data, std::min<std::size_t>({size, 3, fail_after - given}), got);
     given += got;
     return error;
   }
@@ -38,7 +39,7 @@ TEST(ReadUpTo, FillsTheBufferOrReadsToTheEnd) {
     std::size_t got;
     int error;
   } cases[] = {
-      {10, 4, SIZE_MAX, 4, 0},   // full before the end
+      {10, 4, SIZE_MAX, 4, 0},  // full before the end
       {10, 10, SIZE_MAX, 10, 0},
       {10, 16, SIZE_MAX, 10, 0},  // the end comes first
       {0, 16, SIZE_MAX, 0, 0},
@@ -54,7 +55,8 @@ TEST(ReadUpTo, FillsTheBufferOrReadsToTheEnd) {
     std::size_t got = 99;
     EXPECT_EQ(ReadUpTo(disk, o.fd, data, got), c.error);
     EXPECT_EQ(got, c.got);
-    EXPECT_EQ(std::string(data.begin(), data.begin() + std::ptrdiff_t(got)), "0123456789"s.substr(0, c.got));
+    EXPECT_EQ(std::string(data.begin(), data.begin() + std::ptrdiff_t(got)),
+              "0123456789"s.substr(0, c.got));
   }
 }
 
@@ -69,7 +71,11 @@ TEST(AppendBuffered, HandsOnEveryFullBufferAndKeepsTheRest) {
     return 0;
   };
   const std::string bytes = "bcdefghij";
-  EXPECT_EQ(AppendBuffered(buf, sizeof buf, len, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), flush), 0);
+  EXPECT_EQ(
+      AppendBuffered(buf, sizeof buf, len,
+                     std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
+                     flush),
+      0);
   EXPECT_EQ(handed, (std::vector<std::string>{"abcd", "efgh"}));
   EXPECT_EQ(std::string(reinterpret_cast<char*>(buf), len), "ij");
 
@@ -86,8 +92,11 @@ TEST(AppendBuffered, HandsOnEveryFullBufferAndKeepsTheRest) {
     len = 0;
     return DiskWriteError;
   };
-  EXPECT_EQ(AppendBuffered(buf, sizeof buf, len, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), failing),
-            DiskWriteError);
+  EXPECT_EQ(
+      AppendBuffered(buf, sizeof buf, len,
+                     std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
+                     failing),
+      DiskWriteError);
   EXPECT_EQ(calls, 1);
 }
 

@@ -15,9 +15,15 @@ TEST(StripExtension, Table) {
     const char* name;
     const char* stripped;
   } cases[] = {
-      {"LEVEL1.9XZ", "LEVEL1"},   {"level1.9xz", "level1"},     {"LEVEL1", "LEVEL1"},
-      {"A.B.C", "A"},             {"..\\LEVEL1.9XZ", ""},       {"old.dir\\world", "old"},
-      {"LEVELS\\L1.89Z", "LEVELS\\L1"}, {".hidden", ""},        {"", ""},
+      {"LEVEL1.9XZ", "LEVEL1"},
+      {"level1.9xz", "level1"},
+      {"LEVEL1", "LEVEL1"},
+      {"A.B.C", "A"},
+      {"..\\LEVEL1.9XZ", ""},
+      {"old.dir\\world", "old"},
+      {"LEVELS\\L1.89Z", "LEVELS\\L1"},
+      {".hidden", ""},
+      {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(StripExtension(c.name), c.stripped) << c.name;
 }

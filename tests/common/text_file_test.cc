@@ -33,8 +33,12 @@ TEST(TextReader, LineEnds) {
 }
 
 TEST(TextReader, CtrlZEndsTheFile) {
-  EXPECT_EQ(ReadAll("a\r\nbc\x1a" "d\r\ne\r\n"), (Lines{"a", "bc"}));
-  EXPECT_EQ(ReadAll("\x1a" "abc"), Lines{});
+  EXPECT_EQ(ReadAll("a\r\nbc\x1a"
+                    "d\r\ne\r\n"),
+            (Lines{"a", "bc"}));
+  EXPECT_EQ(ReadAll("\x1a"
+                    "abc"),
+            Lines{});
 }
 
 TEST(TextReader, LongLinesAreCutAndTheRestSkipped) {

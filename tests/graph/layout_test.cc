@@ -46,7 +46,13 @@ TEST(GraphLayout, WhatASaveKeeps) {
       {"no gap", {0, 1, 2}, 3, {}},
       {"a gap", {0, 1, 3, 5, 6}, 2, {3, 5, 6}},
       {"only the last graph after the gap", {0, 255}, 1, {255}},
-      {"all but one", [] { auto v = Range(0, 255); v.erase(v.begin() + 4); return v; }(), 4, Range(5, 255)},
+      {"all but one",
+       [] {
+         auto v = Range(0, 255);
+         v.erase(v.begin() + 4);
+         return v;
+       }(),
+       4, Range(5, 255)},
       {"all 256", Range(0, 255), 256, {}},
   };
   for (const Case& c : cases) {

@@ -32,7 +32,8 @@ TEST(ConvertLevel, ReadsTheInputFoundIgnoringCaseAndWritesTheLevel) {
   EXPECT_EQ(disk.File("LEVELS\\TITLE.LVL"), std::string(2, '\0') + level);
   // Written under a name of its own, then put in place.
   EXPECT_EQ(disk.created, std::vector<std::string>{"Levels/ZAMBRIL.$$$"});
-  EXPECT_EQ(disk.Names(), (std::vector<std::string>{"Levels/", "Levels/TITLE.LVL", "Levels/title.9xz"}));
+  EXPECT_EQ(disk.Names(),
+            (std::vector<std::string>{"Levels/", "Levels/TITLE.LVL", "Levels/title.9xz"}));
 }
 
 // Whatever stops the output, the .LVL is written beside the old one, which
@@ -53,7 +54,8 @@ TEST(ConvertLevel, AFailingOutputStopsWithItsErrorAndLeavesTheOldLvl) {
       {"a file-size limit", [](VirtualDisk& d) { d.SetFileSizeLimit(1000); }, 101, started},
       {"creation refused", [](VirtualDisk& d) { d.RefuseCreate("L.LVL", 5); }, 5, reading},
       // Only the sync before the .LVL is put in place can catch this.
-      {"full only when flushed", [](VirtualDisk& d) { d.SetFreeSpaceFoundAtSync(100); }, 101, started},
+      {"full only when flushed", [](VirtualDisk& d) { d.SetFreeSpaceFoundAtSync(100); }, 101,
+       started},
   };
   const std::string input = Marker + testing::Bytes(7, LevelLength);
   const std::string old = "an earlier level";

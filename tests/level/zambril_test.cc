@@ -76,8 +76,9 @@ TEST_F(Zambril, ConvertsTheLevelAfterTheFirstMarker) {
     WriteFile(dir_ / "LEVEL1.9XZ", c.file);
     RunResult r = Convert({"LEVEL1.9XZ", "ignored"});
     EXPECT_EQ(r.status, 0) << c.what;
-    EXPECT_EQ(r.out, Banner + "Reading :LEVEL1.9XZ\nStarting extracting the level...\n"
-                               "LVL-File generated !\n")
+    EXPECT_EQ(r.out, Banner +
+                         "Reading :LEVEL1.9XZ\nStarting extracting the level...\n"
+                         "LVL-File generated !\n")
         << c.what;
     EXPECT_EQ(r.err, "") << c.what;
     EXPECT_EQ(ReadFile(dir_ / "LEVEL1.LVL"), Lvl(c.level)) << c.what;
@@ -160,15 +161,16 @@ TEST_F(Zambril, TheConsoleIsWrittenOutBeforeARuntimeError) {
   options.error_into_output = true;
   RunResult r = testing::Run(ZAMBRIL_PROGRAM, {"L.89Z"}, options);
   EXPECT_EQ(r.status, 100);
-  EXPECT_EQ(r.out, Banner + "Reading :L.89Z\nStarting extracting the level...\n"
-                   "Runtime error 100: read past end of file L.89Z\n");
+  EXPECT_EQ(r.out, Banner +
+                       "Reading :L.89Z\nStarting extracting the level...\n"
+                       "Runtime error 100: read past end of file L.89Z\n");
 }
 
 TEST_F(Zambril, ReplacesAnEarlierLvlWhole) {
   // Longer than a level, so that a file written in place would keep a tail.
   WriteFile(dir_ / "L.LVL", Filler(20000, 6));
-  fs::permissions(dir_ / "L.LVL", fs::perms::owner_read | fs::perms::owner_write |
-                                      fs::perms::group_read);
+  fs::permissions(dir_ / "L.LVL",
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   std::string level = Filler(8194, 8);
   WriteFile(dir_ / "L.9XZ", Marker + level);
   RunResult r = Convert({"L.9XZ"});

@@ -32,7 +32,8 @@ TEST_F(ScriptDisk, ScriptShotsAndTitlesStayOnTheGivenDisk) {
 
 TEST_F(ScriptDisk, AScriptMissingFromTheDiskIsSaidAndGivesNoMachine) {
   testing::VirtualDisk disk;
-  testing::Outcome run = testing::RunInProcess([&] { return OpenScriptMachine(disk, "none.scr", "x") ? 0 : 1; });
+  testing::Outcome run =
+      testing::RunInProcess([&] { return OpenScriptMachine(disk, "none.scr", "x") ? 0 : 1; });
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "SPRITE_SCRIPT none.scr: file not found\n");
 }

@@ -1,10 +1,11 @@
 // The script machine's timing: when mouse steps are seen, when shots are
 // taken, how lines are read, and the end of the script.
+#include "pc/script_machine.h"
+
 #include <gtest/gtest.h>
 
 #include "common/dos_error.h"
 #include "pc/script.h"
-#include "pc/script_machine.h"
 #include "tests/support/support.h"
 
 namespace ostrovan::pc {
@@ -18,7 +19,8 @@ struct ScriptMachineTest : ::testing::Test {
   TempDir dir;
   std::unique_ptr<ScriptMachine> Machine(std::string text) {
     // "@" stands for the test's directory in shot names.
-    for (std::size_t at; (at = text.find('@')) != std::string::npos;) text.replace(at, 1, dir.path().string() + "/");
+    for (std::size_t at; (at = text.find('@')) != std::string::npos;)
+      text.replace(at, 1, dir.path().string() + "/");
     ParsedScript s = ParseScript(text);
     EXPECT_EQ(s.bad_line, 0) << s.problem;
     return std::make_unique<ScriptMachine>(std::move(s.steps), HostDisk());
@@ -80,7 +82,9 @@ TEST_F(ScriptMachineTest, ModeSwitchesClearTheScreens) {
 }
 
 TEST_F(ScriptMachineTest, ReadLineEditsAndEchoes) {
-  auto m = Machine("line abc\nkey x\nkey Backspace\nkey Up\nkey y\nkey Enter\nline 123456\nshot @t.txt\nkey q\n");
+  auto m = Machine(
+      "line abc\nkey x\nkey Backspace\nkey Up\nkey y\nkey Enter\nline 123456\nshot @t.txt\nkey "
+      "q\n");
   m->WriteText("> ");
   EXPECT_EQ(m->ReadLine(255), "abc");
   EXPECT_EQ(m->ReadLine(255), "y");
@@ -126,7 +130,8 @@ TEST_F(ScriptMachineTest, UsedUpScriptIsCtrlBreak) {
 // it ends a line, and a key read passes over it. Looking for one when a key
 // comes next carries out no shot early.
 TEST_F(ScriptMachineTest, CloseIsWaitingOnceTheKeysBeforeItAreRead) {
-  auto m = Machine("key a\nshot @before.txt\nclose\nkey b\nshot @after.txt\nkey c\nline xy\nclose\nkey d\n");
+  auto m = Machine(
+      "key a\nshot @before.txt\nclose\nkey b\nshot @after.txt\nkey c\nline xy\nclose\nkey d\n");
   EXPECT_FALSE(m->TakeClose());  // 'a' comes first
   EXPECT_EQ(m->ReadKey(), 'a');
   m->WriteText("1");

@@ -1,10 +1,10 @@
 // The 80x25 text screen model that both backends write to: what text-mode
 // shots say and what the window draws.
+#include "pc/text_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "pc/text_screen.h"
 
 namespace ostrovan::pc {
 namespace {

@@ -12,19 +12,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const Programs[] = {"Vorpane", "ZAMBRIL", "sprite32", "sprite16",
-                                "graphsheet", "doscmd", "squish92"};
+const char* const Programs[] = {"Vorpane",    "ZAMBRIL", "sprite32", "sprite16",
+                                "graphsheet", "doscmd",  "squish92"};
 
 // No display and no script: an editor that went on to open its window would
 // fail instead of answering.
-RunResult RunIn(const TempDir& dir, const std::string& program, const std::vector<std::string>& args) {
+RunResult RunIn(const TempDir& dir, const std::string& program,
+                const std::vector<std::string>& args) {
   RunOptions options;
   options.cwd = dir.path();
   options.unset_env = {"DISPLAY", "WAYLAND_DISPLAY", "SPRITE_SCRIPT", "COMSPEC"};
   return Run((fs::path(PROGRAMS_DIR) / program).string(), args, options);
 }
 
-bool Empty(const TempDir& dir) { return fs::is_empty(dir.path()); }
+bool Empty(const TempDir& dir) {
+  return fs::is_empty(dir.path());
+}
 
 class HelpAndVersion : public ::testing::TestWithParam<const char*> {
  protected:

@@ -19,9 +19,13 @@ TEST(EditorBackup, FirstSaveKeepsTheOldBytesAndLaterSavesKeepTheBackup) {
     std::string old;
     std::vector<std::string> keys;
   } cases[] = {
-      {"S, then S again", Old, {"key Right", "key Space", "key S", "key Right", "key Space", "key S", "key Esc", "key N"}},
+      {"S, then S again",
+       Old,
+       {"key Right", "key Space", "key S", "key Right", "key Space", "key S", "key Esc", "key N"}},
       {"Y at the prompt", Old, {"key Right", "key Space", "key Esc", "key Y"}},
-      {"a world script saved as graphs", world, {"key Space", "key S", "key W", "key S", "key Esc", "key N"}},
+      {"a world script saved as graphs",
+       world,
+       {"key Space", "key S", "key W", "key S", "key Esc", "key N"}},
   };
   for (auto& tc : cases) {
     SCOPED_TRACE(tc.what);
@@ -40,7 +44,8 @@ TEST(EditorBackup, FirstSaveKeepsTheOldBytesAndLaterSavesKeepTheBackup) {
 TEST(EditorBackup, NothingIsKeptWhenNothingIsReplaced) {
   EditorRun run;
   // The file this session made is not backed up by its second save.
-  auto result = run.Run({"line", "key Space", "key S", "key Right", "key Space", "key S", "key Esc", "key N"});
+  auto result = run.Run(
+      {"line", "key Space", "key S", "key Right", "key Space", "key S", "key Esc", "key N"});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(run.File("g.d32"), GraphFileOf({{{0, 0}, {1, 0}}}));
   EXPECT_FALSE(run.Has("g.d32.bak"));
@@ -64,9 +69,11 @@ TEST(EditorBackup, BackupThatCannotBeWrittenStopsTheSave) {
   run.Put("g.d32", Old);
   run.Put("g.d32.bak", "read-only backup");
   ostrovan::testing::MakeReadOnly(run.dir / "g.d32.bak");
-  auto result = run.Run({"line", "key Right", "key Space", "key S", "line", "key S", "line", "key Esc", "key N"});
+  auto result = run.Run(
+      {"line", "key Right", "key Space", "key S", "line", "key S", "line", "key Esc", "key N"});
   EXPECT_EQ(result.status, 0) << result.err;
-  const std::string report = "Runtime error 5: file access denied g.d32.bak\nPress ENTER to continue\n";
+  const std::string report =
+      "Runtime error 5: file access denied g.d32.bak\nPress ENTER to continue\n";
   std::size_t first = result.out.find(report);
   ASSERT_NE(first, std::string::npos) << result.out;
   EXPECT_NE(result.out.find(report, first + 1), std::string::npos) << result.out;

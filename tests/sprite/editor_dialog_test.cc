@@ -19,7 +19,8 @@ TEST(EditorDialog, NameFromTheCommandLineIsNotAskedFor) {
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out,
             "Quillet :\nEnter File Name: \nYou typed: new.d32\nFile not found\nNew file:new.d32\n"
-            "Press ENTER to start\nwhatever is typed\n" + Prompt);
+            "Press ENTER to start\nwhatever is typed\n" +
+                Prompt);
   EXPECT_EQ(result.err, "");
   EXPECT_FALSE(run.Has("new.d32"));
 }
@@ -35,16 +36,19 @@ TEST(EditorDialog, NameTypedAtThePrompt) {
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out,
               "Quillet :\nEnter File Name: graph.d32\n\nYou typed: graph.d32\nFile exists\n"
-              "Press ENTER to start\n\n" + Prompt);
+              "Press ENTER to start\n\n" +
+                  Prompt);
   }
 }
 
 TEST(EditorDialog, EmptyNameIsAskedAgain) {
   EditorRun run;
-  auto result = run.Run({"line", "line", "line g.d32", "line", "key Space", "key Esc", "key Y"}, {});
+  auto result =
+      run.Run({"line", "line", "line g.d32", "line", "key Space", "key Esc", "key Y"}, {});
   EXPECT_EQ(result.status, 0);
-  EXPECT_TRUE(result.out.starts_with(
-      "Quillet :\nEnter File Name: \nEnter File Name: \nEnter File Name: g.d32\n\nYou typed: g.d32\n"))
+  EXPECT_TRUE(
+      result.out.starts_with("Quillet :\nEnter File Name: \nEnter File Name: \nEnter File Name: "
+                             "g.d32\n\nYou typed: g.d32\n"))
       << result.out;
   EXPECT_EQ(run.File("g.d32"), GraphFileOf({{{0, 0}}}));
 }
@@ -82,12 +86,15 @@ TEST(EditorDialog, NamesWithBlanksAndNonAsciiBytesLoadAndSave) {
       run.Put(tc.on_disk, GraphFileOf({{{1, 1}}}));
       std::vector<std::string> script = {"line", "key Space", "key Esc", "key Y"};
       if (typed) script.insert(script.begin(), "line " + tc.typed);
-      auto result = run.Run(script, typed ? std::vector<std::string>{} : std::vector<std::string>{tc.typed});
+      auto result =
+          run.Run(script, typed ? std::vector<std::string>{} : std::vector<std::string>{tc.typed});
       EXPECT_EQ(result.status, 0) << result.err;
-      EXPECT_NE(result.out.find("\nYou typed: " + tc.typed + "\nFile exists\n"), std::string::npos) << result.out;
+      EXPECT_NE(result.out.find("\nYou typed: " + tc.typed + "\nFile exists\n"), std::string::npos)
+          << result.out;
       EXPECT_EQ(run.File(tc.on_disk), GraphFileOf({{{0, 0}, {1, 1}}}));
       std::vector<std::string> names;
-      for (auto& e : std::filesystem::directory_iterator(run.dir.path())) names.push_back(e.path().filename());
+      for (auto& e : std::filesystem::directory_iterator(run.dir.path()))
+        names.push_back(e.path().filename());
       // The first save kept the file as it was, beside it under the name
       // as typed.
       EXPECT_EQ(run.File(tc.typed + ".bak"), GraphFileOf({{{1, 1}}}));
@@ -105,21 +112,24 @@ TEST(EditorDialog, NamesWithBlanksAndNonAsciiBytesLoadAndSave) {
 TEST(EditorDialog, DirectoryInPlaceOfTheGraphFile) {
   EditorRun run;
   std::filesystem::create_directory(run.dir / "G.D32");
-  auto result = run.Run({"line", "key Space", "key Esc", "key Y", "line", "key C", "shot kept.pgm", "key Esc",
-                         "key N"},
+  auto result = run.Run({"line", "key Space", "key Esc", "key Y", "line", "key C", "shot kept.pgm",
+                         "key Esc", "key N"},
                         {"g.d32"});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err, "");
   const std::string report = "Runtime error 5: file access denied g.d32\nPress ENTER to continue\n";
-  EXPECT_EQ(result.out, "Quillet :\nEnter File Name: \nYou typed: g.d32\nFile not found\nNew file:g.d32\n"
-                        "Press ENTER to start\n\n" + Prompt + report + "\n" + Prompt + Prompt);
+  EXPECT_EQ(result.out,
+            "Quillet :\nEnter File Name: \nYou typed: g.d32\nFile not found\nNew file:g.d32\n"
+            "Press ENTER to start\n\n" +
+                Prompt + report + "\n" + Prompt + Prompt);
   Shot kept(run.File("kept.pgm"));
   ASSERT_TRUE(kept.Valid());
   EXPECT_EQ(kept(200, 0), 75);  // graph 0's cell (0,0), set before the failed save
   EXPECT_TRUE(std::filesystem::is_directory(run.dir / "G.D32"));
   EXPECT_TRUE(std::filesystem::is_empty(run.dir / "G.D32"));
   std::vector<std::string> names;
-  for (auto& e : std::filesystem::directory_iterator(run.dir.path())) names.push_back(e.path().filename());
+  for (auto& e : std::filesystem::directory_iterator(run.dir.path()))
+    names.push_back(e.path().filename());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"G.D32", "kept.pgm", "script.txt"}));
 }
@@ -173,7 +183,8 @@ TEST(EditorDialog, NoLeavesTheFileAsItWas) {
 
 TEST(EditorDialog, SaveThenNoKeepsWhatWasSaved) {
   EditorRun run;
-  auto result = run.Run({"line", "key Space", "key S", "key Right", "key Space", "key Esc", "key N"});
+  auto result =
+      run.Run({"line", "key Space", "key S", "key Right", "key Space", "key Esc", "key N"});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(run.File("g.d32"), GraphFileOf({{{0, 0}}}));
   EXPECT_EQ(result.out.find("Runtime"), std::string::npos);
@@ -182,16 +193,17 @@ TEST(EditorDialog, SaveThenNoKeepsWhatWasSaved) {
 TEST(EditorDialog, CancelResumesAtGraphZeroWithEveryEditKept) {
   EditorRun run;
   run.Put("g.d32", GraphFileOf({{{5, 5}}, {{6, 6}}, {{7, 7}}}));
-  auto result = run.Run({"line", "key +", "key +", "key Space", "key Right", "key C", "key Esc", "key c",
-                         "shot resumed.pgm", "key Right", "key Space", "key P", "key +", "key Space", "key Esc",
+  auto result = run.Run({"line", "key +", "key +", "key Space", "key Right", "key C", "key Esc",
+                         "key c", "shot resumed.pgm", "key Right", "key Space", "key P", "key +",
+                         "key Space", "key Esc",
                          // F9 delivers 0 and 67, the code of C: it answers Cancel
                          "key F9", "key Esc", "key Y"});
   EXPECT_EQ(result.status, 0);
   Shot resumed(run.File("resumed.pgm"));
   ASSERT_TRUE(resumed.Valid());
-  EXPECT_EQ(resumed(0, 0), 6);                  // cursor home
-  EXPECT_EQ(resumed(5 * 4, 5 * 4), 75);         // graph 0 in the grid
-  EXPECT_EQ(resumed(205, 5), 75);               // and in the preview
+  EXPECT_EQ(resumed(0, 0), 6);           // cursor home
+  EXPECT_EQ(resumed(5 * 4, 5 * 4), 75);  // graph 0 in the grid
+  EXPECT_EQ(resumed(205, 5), 75);        // and in the preview
   // P pasted graph 2's picture, copied before the first Esc, into graph 0;
   // the cursor stayed at (1,0) for the Space in graph 1
   EXPECT_EQ(run.File("g.d32"), GraphFileOf({{{0, 0}, {7, 7}}, {{1, 0}, {6, 6}}, {{0, 0}, {7, 7}}}));
@@ -226,10 +238,10 @@ TEST(EditorDialog, FailedSaveReportsAndKeepsEveryEdit) {
       ostrovan::testing::MakeReadOnly(run.dir / tc.file);
     }
     // graph 0 drawn too, so that even sprite16 (no header) has bytes to write
-    auto result = run.Run({"line", "key Space", "key +", "key Right", "key Space", "key S", "shot error.txt", "line",
-                           "shot back.pgm", "key Esc", "key Y", "shot again.txt", "line", "shot prompt.txt",
-                           "key N"},
-                          {tc.file});
+    auto result = run.Run(
+        {"line", "key Space", "key +", "key Right", "key Space", "key S", "shot error.txt", "line",
+         "shot back.pgm", "key Esc", "key Y", "shot again.txt", "line", "shot prompt.txt", "key N"},
+        {tc.file});
     EXPECT_EQ(result.status, 0) << result.err;
     std::string report = tc.message + "\nPress ENTER to continue\n";
     std::size_t first = result.out.find(report);
@@ -267,7 +279,8 @@ TEST(EditorDialog, SaveUnderAFileSizeLimitKeepsTheOldFile) {
       << result.out;
   EXPECT_EQ(run.File("g.d32"), old);
   std::vector<std::string> left;
-  for (auto& e : std::filesystem::directory_iterator(run.dir.path())) left.push_back(e.path().filename());
+  for (auto& e : std::filesystem::directory_iterator(run.dir.path()))
+    left.push_back(e.path().filename());
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"g.d32", "script.txt"}));
 }

@@ -27,16 +27,26 @@ TEST(EditorScreen, LeftButtonPaintsUnderThePointerAndThePreviewLags) {
   EditorRun run;
   // Each press is a stroke of its own (a drag would paint the cells between).
   auto result = run.Run({"line",
-                         "mouse 0 0 1", "mouse 0 0 0",                // cell (0,0), under the cursor
-                         "mouse 16 0 1", "mouse 17 5 1", "mouse 23 7 1", "mouse 23 7 0",  // (2,0), (2,1), (2,1)
-                         "mouse " + std::to_string(8 * N) + " 0 1", "mouse 0 0 0",  // right of the mouse area
-                         "mouse 0 " + std::to_string(4 * N) + " 1",   // below it
-                         "mouse 40 0 4", "mouse 40 0 3", "mouse 40 0 0",  // middle, both, none
+                         "mouse 0 0 1",
+                         "mouse 0 0 0",  // cell (0,0), under the cursor
+                         "mouse 16 0 1",
+                         "mouse 17 5 1",
+                         "mouse 23 7 1",
+                         "mouse 23 7 0",  // (2,0), (2,1), (2,1)
+                         "mouse " + std::to_string(8 * N) + " 0 1",
+                         "mouse 0 0 0",                              // right of the mouse area
+                         "mouse 0 " + std::to_string(4 * N) + " 1",  // below it
+                         "mouse 40 0 4",
+                         "mouse 40 0 3",
+                         "mouse 40 0 0",  // middle, both, none
                          "shot painted.pgm",
-                         "mouse 16 0 2",                              // right button clears (2,0)
+                         "mouse 16 0 2",  // right button clears (2,0)
                          "shot erased.pgm",
-                         "mouse 48 0 1",                              // seen although a key follows
-                         "key S", "shot saved.pgm", "key Esc", "key N"});
+                         "mouse 48 0 1",  // seen although a key follows
+                         "key S",
+                         "shot saved.pgm",
+                         "key Esc",
+                         "key N"});
   ASSERT_EQ(result.status, 0) << result.err;
   Shot painted(run.File("painted.pgm"));
   ASSERT_TRUE(painted.Valid());
@@ -45,14 +55,14 @@ TEST(EditorScreen, LeftButtonPaintsUnderThePointerAndThePreviewLags) {
   ExpectBlock(painted, 4, 0, 4, 4, 6);
   ExpectBlock(painted, 0, 4, 4, 4, 6);
   ExpectBlock(painted, 8, 0, 11, 7, 75);
-  ExpectBlock(painted, 20, 0, 23, 3, 18);     // cell (5,0): middle and both buttons did nothing
+  ExpectBlock(painted, 20, 0, 23, 3, 18);  // cell (5,0): middle and both buttons did nothing
   ExpectBlock(painted, 200, 0, 200 + N - 1, N - 1, 18);  // the store is not yet updated
   ExpectBlock(painted, 4 * N, 0, 4 * N, 4 * N, 18);
   Shot erased(run.File("erased.pgm"));
   ExpectBlock(erased, 8, 0, 11, 3, 18);
   ExpectBlock(erased, 8, 4, 11, 7, 75);
   Shot saved(run.File("saved.pgm"));
-  EXPECT_EQ(saved(200, 0), 75);   // after S the preview shows the stored graph
+  EXPECT_EQ(saved(200, 0), 75);  // after S the preview shows the stored graph
   EXPECT_EQ(saved(202, 1), 75);
   EXPECT_EQ(saved(206, 0), 75);
   EXPECT_EQ(saved(205, 0), 18);
@@ -64,8 +74,9 @@ TEST(EditorScreen, ButtonsOnlyChangeCellsThatNeedIt) {
   // Over a cell that already shows what the button would make, nothing is
   // drawn: the keyboard cursor's block over it stays.
   EditorRun run;
-  auto result = run.Run({"line", "key Space", "mouse 0 0 1", "shot set.pgm", "key Right", "mouse 8 0 2",
-                         "shot clear.pgm", "mouse 0 0 2", "shot erased.pgm", "key Esc", "key N"});
+  auto result =
+      run.Run({"line", "key Space", "mouse 0 0 1", "shot set.pgm", "key Right", "mouse 8 0 2",
+               "shot clear.pgm", "mouse 0 0 2", "shot erased.pgm", "key Esc", "key N"});
   ASSERT_EQ(result.status, 0) << result.err;
   Shot set(run.File("set.pgm"));
   ExpectBlock(set, 0, 0, 4, 4, 6);
@@ -80,7 +91,8 @@ TEST(EditorScreen, ButtonsOnlyChangeCellsThatNeedIt) {
 TEST(EditorScreen, EditingScreenAfterEachKey) {
   EditorRun run;
   run.Put("g.d32", GraphFileOf({{{1, 0}, {N - 1, N - 1}}}));
-  auto result = run.Run({"line", "shot start.pgm", "key Right", "shot right.pgm", "key Esc", "key N"});
+  auto result =
+      run.Run({"line", "shot start.pgm", "key Right", "shot right.pgm", "key Esc", "key N"});
   ASSERT_EQ(result.status, 0) << result.err;
   Shot start(run.File("start.pgm"));
   ASSERT_TRUE(start.Valid());
@@ -102,19 +114,27 @@ TEST(EditorScreen, EditingScreenAfterEachKey) {
 }
 
 TEST(EditorScreen, HelpScreenShowsTheLastMouseRead) {
-  const std::vector<std::string> Help = {
-      "S Save", "R Rotate", "L Mirror Vertical", "M Mirror Horizontal", "0 Start", "+ / - Change Graph No",
-      "Copy Paste Delete Inser", "SPACE Put on, W put Off", "Horizontal, Vertical xor line.",
-      "F1 Help, F2 all graphs"};
+  const std::vector<std::string> Help = {"S Save",
+                                         "R Rotate",
+                                         "L Mirror Vertical",
+                                         "M Mirror Horizontal",
+                                         "0 Start",
+                                         "+ / - Change Graph No",
+                                         "Copy Paste Delete Inser",
+                                         "SPACE Put on, W put Off",
+                                         "Horizontal, Vertical xor line.",
+                                         "F1 Help, F2 all graphs"};
   struct {
     std::vector<std::string> mouse;
     std::string line;
-  } cases[] = {{{}, "Mouse : 0 0 0"}, {{"mouse 600 190 2", "mouse 639 199 6"}, "Mouse : 639 199 6"}};
+  } cases[] = {{{}, "Mouse : 0 0 0"},
+               {{"mouse 600 190 2", "mouse 639 199 6"}, "Mouse : 639 199 6"}};
   for (auto& tc : cases) {
     EditorRun run;
     std::vector<std::string> script = {"line"};
     script.insert(script.end(), tc.mouse.begin(), tc.mouse.end());
-    script.insert(script.end(), {"key F1", "shot help.txt", "line", "shot back.pgm", "key Esc", "key N"});
+    script.insert(script.end(),
+                  {"key F1", "shot help.txt", "line", "shot back.pgm", "key Esc", "key N"});
     auto result = run.Run(script);
     ASSERT_EQ(result.status, 0) << result.err;
     std::vector<std::string> expected = Help;
@@ -189,7 +209,8 @@ TEST(EditorScreen, AllGraphsViewShowsPagesOfGraphsEdgeToEdge) {
 
 TEST(EditorScreen, ShotInTextModeIsTwentyFiveLines) {
   EditorRun run;
-  auto result = run.Run({"shot dialog.txt", "line", "key Esc", "shot prompt.txt", "key N", "shot end.txt"});
+  auto result =
+      run.Run({"shot dialog.txt", "line", "key Esc", "shot prompt.txt", "key N", "shot end.txt"});
   ASSERT_EQ(result.status, 0) << result.err;
   std::vector<std::string> dialog = Lines(run.File("dialog.txt"));
   ASSERT_EQ(dialog.size(), 25u);

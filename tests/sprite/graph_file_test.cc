@@ -1,5 +1,7 @@
 // The graph file: its layout, loading files of any shape, and saves that fail
 // without losing the old file.
+#include "sprite/graph_file.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -10,7 +12,6 @@
 #include <random>
 
 #include "common/disk.h"
-#include "sprite/graph_file.h"
 #include "sprite/graph_store.h"
 #include "tests/sprite/picture.h"
 #include "tests/support/support.h"
@@ -42,7 +43,9 @@ struct GraphFile : ::testing::Test {
   }
 };
 
-Picture Tag(int g) { return {{g % N, 0}, {0, 1 + g / N}, {N - 1, N - 1}}; }
+Picture Tag(int g) {
+  return {{g % N, 0}, {0, 1 + g / N}, {N - 1, N - 1}};
+}
 
 TEST_F(GraphFile, HeaderAloneWhenGraphZeroIsEmpty) {
   Store(1, Tag(1));
@@ -67,7 +70,8 @@ TEST_F(GraphFile, SaveStopsAtTheFirstEmptyGraph) {
   auto loaded = Load("g");
   for (int g = 0; g < 5; ++g)
     for (int r = 0; r < N; ++r)
-      for (int c = 0; c < RowBytes; ++c) EXPECT_EQ(StoreByte(*loaded, g, r, c), StoreByte(*ed, g, r, c));
+      for (int c = 0; c < RowBytes; ++c)
+        EXPECT_EQ(StoreByte(*loaded, g, r, c), StoreByte(*ed, g, r, c));
   EXPECT_TRUE(GraphEmpty(*loaded, 6));
   EXPECT_FALSE(GraphEmpty(*loaded, 4));
 }
@@ -90,10 +94,18 @@ TEST_F(GraphFile, AllGraphsInUseAreAllSavedAndLoadBackTheSame) {
 // record by record, at most 256 records, missing bytes of the last one 0.
 TEST_F(GraphFile, AnyFileLoadsByteForByte) {
   std::mt19937 random(42);
-  const int lengths[] = {0, 1, HeaderLength - 1, HeaderLength, HeaderLength + 1,
-                         HeaderLength + GraphBytes - 1, HeaderLength + GraphBytes,
-                         HeaderLength + 3 * GraphBytes + 5, MaxGraphFileLength - 1,
-                         MaxGraphFileLength, MaxGraphFileLength + 1, MaxGraphFileLength + 4 * GraphBytes + 9};
+  const int lengths[] = {0,
+                         1,
+                         HeaderLength - 1,
+                         HeaderLength,
+                         HeaderLength + 1,
+                         HeaderLength + GraphBytes - 1,
+                         HeaderLength + GraphBytes,
+                         HeaderLength + 3 * GraphBytes + 5,
+                         MaxGraphFileLength - 1,
+                         MaxGraphFileLength,
+                         MaxGraphFileLength + 1,
+                         MaxGraphFileLength + 4 * GraphBytes + 9};
   for (int length : lengths) {
     if (length < 0) continue;
     SCOPED_TRACE(length);
@@ -116,7 +128,8 @@ TEST_F(GraphFile, SaveReplacesAFileNamedInAnotherCase) {
   Store(0, Tag(0));
   ASSERT_EQ(SaveGraphFile(HostDisk(), *ed, Path("graph.d32")), 0);
   EXPECT_EQ(ReadFile(dir / "GRAPH.D32"), Header + RecordOf(Tag(0)));
-  EXPECT_FALSE(fs::exists(dir / "graph.d32") && !fs::equivalent(dir / "graph.d32", dir / "GRAPH.D32"));
+  EXPECT_FALSE(fs::exists(dir / "graph.d32") &&
+               !fs::equivalent(dir / "graph.d32", dir / "GRAPH.D32"));
 }
 
 TEST_F(GraphFile, SaveKeepsTheFilesPermissionsAndLinks) {

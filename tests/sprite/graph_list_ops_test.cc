@@ -1,9 +1,10 @@
 // Moving between graphs, and moving graphs within the store.
+#include "sprite/graph_list_ops.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "sprite/graph_list_ops.h"
 #include "sprite/graph_store.h"
 #include "sprite/grid_ops.h"
 #include "tests/sprite/picture.h"

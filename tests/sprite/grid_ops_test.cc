@@ -1,10 +1,11 @@
 // Editing operations on the grid: the pixel mappings and the cursor moves.
+#include "sprite/grid_ops.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 
-#include "sprite/grid_ops.h"
 #include "tests/sprite/picture.h"
 
 namespace ostrovan::sprite {
@@ -38,12 +39,18 @@ std::pair<int, int> Inside(int x, int y) {
 const MoveCase Moves[] = {
     {"rotate a quarter turn counter-clockwise", RotateGrid,
      [](int x, int y) { return std::pair(y, N - 1 - x); }, true},
-    {"mirror left to right", MirrorLeftRight, [](int x, int y) { return std::pair(N - 1 - x, y); }, true},
-    {"mirror top to bottom", MirrorTopBottom, [](int x, int y) { return std::pair(x, N - 1 - y); }, true},
-    {"key 2: up", [](EditorState& e) { ShiftGrid(e, 0, 1); }, [](int x, int y) { return Inside(x, y - 1); }, false},
-    {"key 8: down", [](EditorState& e) { ShiftGrid(e, 0, -1); }, [](int x, int y) { return Inside(x, y + 1); }, false},
-    {"key 4: right", [](EditorState& e) { ShiftGrid(e, -1, 0); }, [](int x, int y) { return Inside(x + 1, y); }, false},
-    {"key 6: left", [](EditorState& e) { ShiftGrid(e, 1, 0); }, [](int x, int y) { return Inside(x - 1, y); }, false},
+    {"mirror left to right", MirrorLeftRight, [](int x, int y) { return std::pair(N - 1 - x, y); },
+     true},
+    {"mirror top to bottom", MirrorTopBottom, [](int x, int y) { return std::pair(x, N - 1 - y); },
+     true},
+    {"key 2: up", [](EditorState& e) { ShiftGrid(e, 0, 1); },
+     [](int x, int y) { return Inside(x, y - 1); }, false},
+    {"key 8: down", [](EditorState& e) { ShiftGrid(e, 0, -1); },
+     [](int x, int y) { return Inside(x, y + 1); }, false},
+    {"key 4: right", [](EditorState& e) { ShiftGrid(e, -1, 0); },
+     [](int x, int y) { return Inside(x + 1, y); }, false},
+    {"key 6: left", [](EditorState& e) { ShiftGrid(e, 1, 0); },
+     [](int x, int y) { return Inside(x - 1, y); }, false},
 };
 
 TEST_F(GridOps, EveryMoveMapsPixelsAndSavesTheOldPictureForPaste) {
@@ -82,7 +89,10 @@ TEST_F(GridOps, RotationMovesTheCornersAsSeenOnScreen) {
 }
 
 TEST_F(GridOps, RepeatedTurnsAndFlipsGiveThePictureBack) {
-  struct { void (*op)(EditorState&); int times; } cases[] = {{RotateGrid, 4}, {MirrorLeftRight, 2}, {MirrorTopBottom, 2}};
+  struct {
+    void (*op)(EditorState&);
+    int times;
+  } cases[] = {{RotateGrid, 4}, {MirrorLeftRight, 2}, {MirrorTopBottom, 2}};
   for (auto tc : cases) {
     ed->EditGrid = GridOf(Asymmetric());
     for (int i = 0; i < tc.times; ++i) tc.op(*ed);
@@ -108,8 +118,10 @@ TEST_F(GridOps, TogglesInvertExactlyTheCursorsRowOrColumn) {
   Picture expected;
   for (int x = 0; x < N; ++x) expected.insert({x, 0});
   for (auto p : Asymmetric()) {
-    if (p.second == 0) expected.erase(p);
-    else expected.insert(p);
+    if (p.second == 0)
+      expected.erase(p);
+    else
+      expected.insert(p);
   }
   EXPECT_EQ(PictureOf(ed->EditGrid), expected);
   ToggleRow(*ed);

@@ -33,11 +33,13 @@ TEST(SaveBackupOnDisk, WhateverDoesNotFitTheOldFileStays) {
     VirtualDisk disk;
     disk.AddFile("g.d32", old);
     disk.SetFreeSpace(tc.free);
-    pc::ScriptMachine m(pc::ParseScript("line\nkey +\nkey Space\nkey S\nline\nkey Esc\nkey N\n").steps, disk);
+    pc::ScriptMachine m(
+        pc::ParseScript("line\nkey +\nkey Space\nkey S\nline\nkey Esc\nkey N\n").steps, disk);
     auto ed = std::make_unique<EditorState>();
     testing::Outcome run = testing::RunInProcess([&] { return RunEditor(*ed, m, disk, "g.d32"); });
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("Runtime error 101: disk write error " + tc.failed + "\nPress ENTER to continue\n"),
+    EXPECT_NE(run.out.find("Runtime error 101: disk write error " + tc.failed +
+                           "\nPress ENTER to continue\n"),
               std::string::npos)
         << run.out;
     EXPECT_EQ(disk.File("g.d32"), old);
@@ -55,7 +57,8 @@ TEST(SaveBackupOnDisk, OnlyTheFirstSaveKeepsABackup) {
   VirtualDisk disk;
   disk.AddFile("g.d32", old);
   disk.AddFile("g.d32.bak", "an older backup");
-  pc::ScriptMachine m(pc::ParseScript("line\nkey Space\nkey S\nkey H\nkey S\nkey Esc\nkey N\n").steps, disk);
+  pc::ScriptMachine m(
+      pc::ParseScript("line\nkey Space\nkey S\nkey H\nkey S\nkey Esc\nkey N\n").steps, disk);
   auto ed = std::make_unique<EditorState>();
   testing::Outcome run = testing::RunInProcess([&] { return RunEditor(*ed, m, disk, "g.d32"); });
   EXPECT_EQ(run.status, 0) << run.err;

@@ -1,4 +1,6 @@
 // Drawing into the frame buffer and the mouse-to-cell mapping.
+#include "sprite/screen.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,7 +8,6 @@
 
 #include "sprite/graph_store.h"
 #include "sprite/main_loop.h"
-#include "sprite/screen.h"
 #include "tests/sprite/picture.h"
 
 namespace ostrovan::sprite {
@@ -36,7 +37,7 @@ TEST_F(Screen, FillBoxIncludesBothCorners) {
 TEST_F(Screen, GridShowsEveryCellAndTheExtraRowAndColumn) {
   Picture p = Asymmetric();
   for (int y = 0; y < N; ++y) p.insert({N - 1, y});  // the last column set...
-  p.erase({N - 1, 3});                              // ...but one cell
+  p.erase({N - 1, 3});                               // ...but one cell
   ed->EditGrid = GridOf(p);
   screen->fill(99);
   DrawGrid(*ed, *screen);
@@ -109,15 +110,20 @@ TEST(MouseCell, OnlyTheGridsAreaCounts) {
     bool inside;
     int x, y;
   } cases[] = {
-      {0, 0, true, 0, 0},           {7, 3, true, 0, 0},
-      {8, 4, true, 1, 1},           {8 * N - 1, 4 * N - 1, true, N - 1, N - 1},
-      {8 * N, 0, false, 0, 0},      {0, 4 * N, false, 0, 0},
-      {65535, 0, false, 0, 0},      {0, 65535, false, 0, 0},
+      {0, 0, true, 0, 0},
+      {7, 3, true, 0, 0},
+      {8, 4, true, 1, 1},
+      {8 * N - 1, 4 * N - 1, true, N - 1, N - 1},
+      {8 * N, 0, false, 0, 0},
+      {0, 4 * N, false, 0, 0},
+      {65535, 0, false, 0, 0},
+      {0, 65535, false, 0, 0},
       {8 * 5 + 7, 4 * 9 + 2, true, 5, 9},
   };
   for (auto tc : cases) {
     int x = -1, y = -1;
-    EXPECT_EQ(MouseCell(std::uint16_t(tc.mx), std::uint16_t(tc.my), x, y), tc.inside) << tc.mx << "," << tc.my;
+    EXPECT_EQ(MouseCell(std::uint16_t(tc.mx), std::uint16_t(tc.my), x, y), tc.inside)
+        << tc.mx << "," << tc.my;
     if (tc.inside) {
       EXPECT_EQ(x, tc.x);
       EXPECT_EQ(y, tc.y);

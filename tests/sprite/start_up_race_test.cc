@@ -61,7 +61,8 @@ TEST(StartUpRace, FileGoneBeforeTheLoadStopsWithItsError) {
     disk.AddFile("sub/g.d32", GraphFileOf({{{1, 1}}}));
     StartUpOutcome o = StartUp(disk, "sub/g.d32", [&] { tc.change(disk); });
     EXPECT_EQ(o.run.status, tc.error);
-    EXPECT_EQ(o.run.err, "Runtime error " + std::to_string(tc.error) + ": " + tc.description + " sub/g.d32\n");
+    EXPECT_EQ(o.run.err,
+              "Runtime error " + std::to_string(tc.error) + ": " + tc.description + " sub/g.d32\n");
   }
 }
 
@@ -71,7 +72,9 @@ TEST(StartUpRace, FileReplacedBeforeTheLoadGivesTheNewContents) {
     SCOPED_TRACE(read_only);
     VirtualDisk disk;
     disk.AddFile("g.d32", GraphFileOf({{{1, 1}}, {{2, 2}}, {{3, 3}}}));
-    StartUpOutcome o = StartUp(disk, "g.d32", [&] { disk.AddFile("G.D32", GraphFileOf({{{5, 6}}}), read_only); });
+    StartUpOutcome o = StartUp(disk, "g.d32", [&] {
+      disk.AddFile("G.D32", GraphFileOf({{{5, 6}}}), read_only);
+    });
     EXPECT_EQ(o.run.status, 0);
     EXPECT_EQ(o.run.err, "");
     EXPECT_EQ(o.ed->EditGrid, GridOf({{5, 6}}));

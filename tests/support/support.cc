@@ -18,8 +18,12 @@ TempDir::~TempDir() {
   fs::remove_all(path_, ec);
 }
 
-InTempDirTest::InTempDirTest() : old_(fs::current_path()) { fs::current_path(dir_.path()); }
-InTempDirTest::~InTempDirTest() { fs::current_path(old_); }
+InTempDirTest::InTempDirTest() : old_(fs::current_path()) {
+  fs::current_path(dir_.path());
+}
+InTempDirTest::~InTempDirTest() {
+  fs::current_path(old_);
+}
 
 Outcome RunInProcess(const std::function<int()>& body) {
   Outcome o;

@@ -59,10 +59,11 @@ struct RunOptions {
   // Caps the size of every file the program writes (as `ulimit -f` does);
   // 0: no cap.
   std::uint64_t file_size_limit = 0;
-  std::filesystem::path cwd;                            // empty: the current directory
-  std::vector<std::pair<std::string, std::string>> env;  // set (or, with an empty value, kept empty)
+  std::filesystem::path cwd;  // empty: the current directory
+  std::vector<std::pair<std::string, std::string>>
+      env;  // set (or, with an empty value, kept empty)
   std::vector<std::string> unset_env;
-  std::string input;                                    // standard input
+  std::string input;  // standard input
   // Standard error goes where standard output goes, into `out`, as in a
   // terminal: what the two streams say shows in the order it was written.
   bool error_into_output = false;

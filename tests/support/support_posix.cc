@@ -1,5 +1,3 @@
-#include "tests/support/support.h"
-
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -14,6 +12,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+
+#include "tests/support/support.h"
 
 extern char** environ;
 
@@ -33,8 +33,10 @@ std::string Drain(int fd) {
   char buf[65536];
   for (;;) {
     ssize_t n = read(fd, buf, sizeof buf);
-    if (n > 0) data.append(buf, std::size_t(n));
-    else if (n == 0 || errno != EINTR) break;
+    if (n > 0)
+      data.append(buf, std::size_t(n));
+    else if (n == 0 || errno != EINTR)
+      break;
   }
   close(fd);
   return data;
@@ -71,7 +73,8 @@ RunResult Run(const std::string& program, const std::vector<std::string>& args,
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0);
   posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, options.error_into_output ? out_pipe[1] : err_pipe[1], 2);
+  posix_spawn_file_actions_adddup2(&actions, options.error_into_output ? out_pipe[1] : err_pipe[1],
+                                   2);
   for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]})
     posix_spawn_file_actions_addclose(&actions, fd);
   std::string cwd = options.cwd.string();

@@ -107,8 +107,9 @@ RunResult Run(const std::string& program, const std::vector<std::string>& args,
   startup.hStdOutput = out_write;
   startup.hStdError = options.error_into_output ? out_write : err_write;
   PROCESS_INFORMATION process{};
-  BOOL started = CreateProcessA(program.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0,
-                                env.data(), cwd.empty() ? nullptr : cwd.c_str(), &startup, &process);
+  BOOL started =
+      CreateProcessA(program.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, env.data(),
+                     cwd.empty() ? nullptr : cwd.c_str(), &startup, &process);
   CloseHandle(in_read);
   CloseHandle(out_write);
   CloseHandle(err_write);

@@ -10,7 +10,9 @@
 namespace ostrovan::testing {
 namespace {
 
-bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+bool IsSeparator(char c) {
+  return c == '/' || c == '\\';
+}
 
 std::string Join(const std::string& dir, std::string_view part) {
   if (dir.empty()) return std::string(part);
@@ -24,7 +26,9 @@ std::string Parent(const std::string& path) {
   return cut == 0 ? "/" : path.substr(0, cut);
 }
 
-std::string LastPart(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+std::string LastPart(const std::string& path) {
+  return path.substr(path.rfind('/') + 1);
+}
 
 }  // namespace
 
@@ -42,7 +46,8 @@ class VirtualReplacement : public Replacement {
   void Write(std::span<const std::uint8_t> bytes) override {
     size_ += std::int64_t(bytes.size());
     std::size_t taken = 0;
-    if (error_ == 0 && !bytes.empty()) error_ = disk_.WriteBytes(file_, bytes.data(), bytes.size(), taken);
+    if (error_ == 0 && !bytes.empty())
+      error_ = disk_.WriteBytes(file_, bytes.data(), bytes.size(), taken);
   }
   int Sync() override {
     if (error_ == 0 && disk_.free_space_at_sync_ >= 0 && size_ > disk_.free_space_at_sync_)
@@ -145,8 +150,10 @@ void VirtualDisk::Remove(std::string_view name) {
   host::Resolved r = Resolve(name);
   if (r.error) return;
   for (auto it = nodes_.begin(); it != nodes_.end();) {
-    if (it->first == r.path || it->first.starts_with(r.path + "/")) it = nodes_.erase(it);
-    else ++it;
+    if (it->first == r.path || it->first.starts_with(r.path + "/"))
+      it = nodes_.erase(it);
+    else
+      ++it;
   }
 }
 
@@ -156,7 +163,9 @@ std::string VirtualDisk::File(std::string_view name) {
   return *nodes_[r.path].bytes;
 }
 
-bool VirtualDisk::Has(std::string_view name) { return Resolve(name).error == 0; }
+bool VirtualDisk::Has(std::string_view name) {
+  return Resolve(name).error == 0;
+}
 
 std::vector<std::string> VirtualDisk::Names() const {
   std::vector<std::string> names;
@@ -167,8 +176,12 @@ std::vector<std::string> VirtualDisk::Names() const {
 void VirtualDisk::FailWrite(int nth, int error, std::string_view name) {
   failures_.push_back({nth, error, std::string(name)});
 }
-void VirtualDisk::SetFreeSpace(std::int64_t bytes) { free_space_ = bytes; }
-void VirtualDisk::SetFileSizeLimit(std::int64_t bytes) { file_size_limit_ = bytes; }
+void VirtualDisk::SetFreeSpace(std::int64_t bytes) {
+  free_space_ = bytes;
+}
+void VirtualDisk::SetFileSizeLimit(std::int64_t bytes) {
+  file_size_limit_ = bytes;
+}
 void VirtualDisk::RefuseCreate(std::string_view name, int error) {
   refusals_.push_back({std::string(name), error});
 }
@@ -205,8 +218,10 @@ host::Resolved VirtualDisk::Resolve(std::string_view dos_name, bool for_create) 
     std::string found = FindEntry(r.path, parts[k]);
     if (found.empty()) {
       r.path = Join(r.path, parts[k]);
-      if (!last || trailing_separator) r.error = PathNotFound;
-      else if (!for_create) r.error = FileNotFound;
+      if (!last || trailing_separator)
+        r.error = PathNotFound;
+      else if (!for_create)
+        r.error = FileNotFound;
       return r;
     }
     r.path = found;
@@ -278,18 +293,22 @@ int VirtualDisk::Read(int file, void* data, std::size_t size, std::size_t& got) 
   return NoError;
 }
 
-int VirtualDisk::WriteBytes(OpenFile& f, const std::uint8_t* data, std::size_t size, std::size_t& taken) {
+int VirtualDisk::WriteBytes(OpenFile& f, const std::uint8_t* data, std::size_t size,
+                            std::size_t& taken) {
   taken = 0;
   for (Failure& failure : failures_) {
     if (failure.left <= 0) continue;
-    if (!failure.name.empty() && !EqualIgnoringCase(Resolve(failure.name, true).path, f.path)) continue;
+    if (!failure.name.empty() && !EqualIgnoringCase(Resolve(failure.name, true).path, f.path))
+      continue;
     if (--failure.left == 0) return failure.error;
   }
   std::size_t fits = size;
   if (file_size_limit_ >= 0)
-    fits = std::min<std::size_t>(fits, std::size_t(std::max<std::int64_t>(0, file_size_limit_ - std::int64_t(f.position))));
+    fits = std::min<std::size_t>(
+        fits, std::size_t(std::max<std::int64_t>(0, file_size_limit_ - std::int64_t(f.position))));
   if (free_space_ >= 0) {
-    std::int64_t growth_room = std::int64_t(f.bytes->size()) - std::int64_t(f.position) + free_space_;
+    std::int64_t growth_room =
+        std::int64_t(f.bytes->size()) - std::int64_t(f.position) + free_space_;
     fits = std::min<std::size_t>(fits, std::size_t(std::max<std::int64_t>(0, growth_room)));
   }
   std::string& bytes = *f.bytes;
@@ -322,13 +341,16 @@ int VirtualDisk::CopyRange(int in, int out, std::uint64_t max, std::uint64_t& co
   // A copy that moves some bytes reports them; the failure comes with the next.
   std::string chunk = from.bytes->substr(from.position, want);
   std::size_t taken = 0;
-  int error = WriteBytes(open_.at(out), reinterpret_cast<const std::uint8_t*>(chunk.data()), want, taken);
+  int error =
+      WriteBytes(open_.at(out), reinterpret_cast<const std::uint8_t*>(chunk.data()), want, taken);
   from.position += taken;
   copied = taken;
   return taken > 0 ? NoError : error;
 }
 
-std::int64_t VirtualDisk::Size(int file) { return std::int64_t(open_.at(file).bytes->size()); }
+std::int64_t VirtualDisk::Size(int file) {
+  return std::int64_t(open_.at(file).bytes->size());
+}
 
 int VirtualDisk::Delete(std::string_view dos_name) {
   if (dos_name.empty()) return FileNotFound;
@@ -368,14 +390,19 @@ std::unique_ptr<Replacement> VirtualDisk::BeginReplacement(std::string_view dos_
                                                            std::string_view stem, int& error) {
   error = NoError;
   host::Resolved r = dos_name.empty() ? host::Resolved{"", FileNotFound} : Resolve(dos_name, true);
-  if (r.error) error = r.error;
-  else if (IsDirectory(r.path)) error = AccessDenied;
-  else if (nodes_.count(r.path) && nodes_[r.path].read_only) error = AccessDenied;
-  else error = Refusal(r.path);
+  if (r.error)
+    error = r.error;
+  else if (IsDirectory(r.path))
+    error = AccessDenied;
+  else if (nodes_.count(r.path) && nodes_[r.path].read_only)
+    error = AccessDenied;
+  else
+    error = Refusal(r.path);
   if (error) return nullptr;
   std::string temp;
   for (int attempt = 0;; ++attempt) {
-    temp = Join(Parent(r.path), std::string(stem) + (attempt ? "-" + std::to_string(attempt) : "") + ".$$$");
+    temp = Join(Parent(r.path),
+                std::string(stem) + (attempt ? "-" + std::to_string(attempt) : "") + ".$$$");
     if (Resolve(temp).error) break;
   }
   nodes_[temp] = Node{};

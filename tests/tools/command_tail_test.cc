@@ -1,7 +1,8 @@
+#include "tools/command_tail.h"
+
 #include <gtest/gtest.h>
 
 #include "common/words.h"
-#include "tools/command_tail.h"
 #include "tools/del_command.h"
 #include "tools/squish92.h"
 
@@ -18,7 +19,10 @@ TEST(ParseCommandTail, TakesSlashCAndOneCommand) {
     Words args;
   };
   const Case cases[] = {
-      {"/C squish92 -n @FileList.$$$ DEMO.$$$", true, "squish92", {"-n", "@FileList.$$$", "DEMO.$$$"}},
+      {"/C squish92 -n @FileList.$$$ DEMO.$$$",
+       true,
+       "squish92",
+       {"-n", "@FileList.$$$", "DEMO.$$$"}},
       {"/c BUILD DEMO", true, "BUILD", {"DEMO"}},
       {"   /C del *.$$$", true, "del", {"*.$$$"}},
       {"/C  \tdel\t\tX  Y ", true, "del", {"X", "Y"}},
@@ -48,12 +52,8 @@ TEST(SplitDirectory, CutsBeforeTheLastPartAtEitherSeparator) {
     std::string name, dir, last;
   };
   const Case cases[] = {
-      {"*.$$$", "", "*.$$$"},
-      {"sub\\*.TMP", "sub", "*.TMP"},
-      {"a/b\\c.txt", "a/b", "c.txt"},
-      {"/x.txt", "/", "x.txt"},
-      {"\\x.txt", "\\", "x.txt"},
-      {"sub/", "sub", ""},
+      {"*.$$$", "", "*.$$$"},     {"sub\\*.TMP", "sub", "*.TMP"}, {"a/b\\c.txt", "a/b", "c.txt"},
+      {"/x.txt", "/", "x.txt"},   {"\\x.txt", "\\", "x.txt"},     {"sub/", "sub", ""},
       {"a:x.txt", "", "a:x.txt"},
   };
   for (const Case& c : cases) {

@@ -65,9 +65,11 @@ TEST_F(DoscmdTest, TailThatIsNotSlashCAndACommandGetsTheUsage) {
 
 TEST_F(DoscmdTest, TailIsOneArgumentOrSeveralJoined) {
   WriteShowArgs(dir / "show");
-  for (const auto& args : std::vector<std::vector<std::string>>{
-           {"/C show a b"}, {"/c show a b"}, {"   /C  show\ta  b "}, {"/C", "show", "a", "b"},
-           {"/C show", "a b"}}) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{"/C show a b"},
+                                                                {"/c show a b"},
+                                                                {"   /C  show\ta  b "},
+                                                                {"/C", "show", "a", "b"},
+                                                                {"/C show", "a b"}}) {
     SCOPED_TRACE(args[0]);
     RunResult r = Doscmd(args);
     EXPECT_EQ(r.status, 0);
@@ -80,8 +82,9 @@ TEST_F(DoscmdTest, ShellCharactersAreOrdinary) {
   WriteShowArgs(dir / "show");
   RunResult r = Tail("/C show a;echo>SEMI |echo>PIPE $(echo>SUBST) `echo>TICK` >REDIR &echo>AMP");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "\n[a;echo>SEMI]\n[|echo>PIPE]\n[$(echo>SUBST)]\n[`echo>TICK`]\n[>REDIR]\n"
-                   "[&echo>AMP]\n");
+  EXPECT_EQ(r.out,
+            "\n[a;echo>SEMI]\n[|echo>PIPE]\n[$(echo>SUBST)]\n[`echo>TICK`]\n[>REDIR]\n"
+            "[&echo>AMP]\n");
   EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"bin", "show"}));
 
   RunResult missing = Tail("/C nosuch;echo>SEMI");
@@ -132,8 +135,8 @@ TEST_F(DoscmdTest, PathIsSearchedInOrder) {
   WriteShowArgs(dir / "one" / "prog", "one");
   WriteShowArgs(dir / "two" / "prog", "two");
   WriteShowArgs(dir / "two" / "other", "two");
-  std::string path = (dir / "nosuch").string() + "::" + (dir / "one").string() + ":" +
-                     (dir / "two").string();
+  std::string path =
+      (dir / "nosuch").string() + "::" + (dir / "one").string() + ":" + (dir / "two").string();
   EXPECT_EQ(Tail("/C prog", path).out, "one\n");
   EXPECT_EQ(Tail("/C other", path).out, "two\n");
 }
@@ -275,7 +278,8 @@ TEST_F(DoscmdTest, DelLeavesReadOnlyFilesAndSaysSo) {
     SCOPED_TRACE(tail);
     RunResult only = Tail(tail);
     EXPECT_EQ(only.status, 0);
-    EXPECT_EQ(only.out, tail == "/C del R.$$$" ? "Access denied\n" : "Access denied\nAccess denied\n");
+    EXPECT_EQ(only.out,
+              tail == "/C del R.$$$" ? "Access denied\n" : "Access denied\nAccess denied\n");
     EXPECT_EQ(ReadFile(dir / "r.$$$"), "keep");
   }
 }
@@ -284,8 +288,9 @@ TEST_F(DoscmdTest, DelFindingNothingSaysFileNotFound) {
   fs::create_directory(dir / "DEMO.INC");
   WriteFile(dir / "DEMO.INC" / "inside", "x");
   WriteFile(dir / "other.txt", "x");
-  for (std::string tail : {"/C del DEMO.INC", "/C del demo.inc", "/C del *.$$$", "/C del nodir\\*.*",
-                           "/C del other.txt\\x", "/C del other.tx?x", "/C del sub\\"}) {
+  for (std::string tail :
+       {"/C del DEMO.INC", "/C del demo.inc", "/C del *.$$$", "/C del nodir\\*.*",
+        "/C del other.txt\\x", "/C del other.tx?x", "/C del sub\\"}) {
     SCOPED_TRACE(tail);
     RunResult r = Tail(tail);
     EXPECT_EQ(r.status, 0);

@@ -34,7 +34,8 @@ const Kinds Transparent{Black, White, HiddenDark};
 const Kinds GreyLevels{Black, Grey85, Grey170, White};
 const Kinds GreyThreshold{Black, White, Grey127, Grey128, Alpha127, Alpha128, HiddenDark};
 const Kinds ColourOpaque{Black, White, Grey127, Grey128, Red, Green, Blue, Yellow};
-const Kinds ColourThreshold{Black, White, Grey127, Grey128, Alpha127, Alpha128, Red, Green, Blue, Yellow, HiddenDark};
+const Kinds ColourThreshold{Black, White, Grey127, Grey128, Alpha127,  Alpha128,
+                            Red,   Green, Blue,    Yellow,  HiddenDark};
 
 // 96x64: three by two graphs of 32x32, or six by four of 16x16, none empty.
 constexpr int Width = 96, Height = 64;
@@ -119,8 +120,10 @@ TEST_P(MagickColourType, ImportsByteForByte) {
   std::vector<std::string> args{"source.pam"};
   if (interlaced) args.insert(args.end(), {"-interlace", "PNG"});
   args.insert(args.end(), c.convert.begin(), c.convert.end());
-  if (args.back().ends_with(':')) args.back() += "sheet.png";
-  else args.push_back("sheet.png");
+  if (args.back().ends_with(':'))
+    args.back() += "sheet.png";
+  else
+    args.push_back("sheet.png");
   Convert(args);
 
   // The file is of the type this case is about.
@@ -182,7 +185,8 @@ TEST_F(MagickSheet, ExportReadsBackInImageMagick) {
     int wrong = 0;
     for (int y = 0; y < hgt; ++y)
       for (int x = 0; x < w; ++x)
-        wrong += pixels[std::size_t(y * w + x)] != (picture.At(x / scale, y / scale) ? '\0' : '\xff');
+        wrong +=
+            pixels[std::size_t(y * w + x)] != (picture.At(x / scale, y / scale) ? '\0' : '\xff');
     EXPECT_EQ(wrong, 0);
   }
 }

@@ -79,11 +79,13 @@ TEST_F(SheetTest, AFileSizeLimitLeavesTheOldOutput) {
   RunOptions options;
   options.cwd = dir.path();
   options.file_size_limit = 1024;
-  RunResult r = testing::Run(GRAPHSHEET_PROGRAM,
-                             {"export", "many.d32", "sheet.png", "--size", "32", "--scale", "8"}, options);
+  RunResult r =
+      testing::Run(GRAPHSHEET_PROGRAM,
+                   {"export", "many.d32", "sheet.png", "--size", "32", "--scale", "8"}, options);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "graphsheet: cannot write sheet.png: disk write error\n");
-  r = testing::Run(GRAPHSHEET_PROGRAM, {"import", "many.png", "graphs.d32", "--size", "32"}, options);
+  r = testing::Run(GRAPHSHEET_PROGRAM, {"import", "many.png", "graphs.d32", "--size", "32"},
+                   options);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "graphsheet: cannot write graphs.d32: disk write error\n");
   EXPECT_EQ(Read("sheet.png"), "old sheet");
@@ -172,7 +174,8 @@ TEST_F(SheetTest, NamesIgnoreCaseAndTakeEitherSeparator) {
   EXPECT_TRUE(Exists(dir / "Art" / "Sheet.png"));
   Good({"import", "ART/SHEET.PNG", "art\\hero.d16", "--size", "16"});
   // The replaced file's bytes are kept under the name as typed, with .bak.
-  EXPECT_EQ(Names(dir / "Art"), (std::vector<std::string>{"Hero.d16", "Sheet.png", "hero.d16.bak"}));
+  EXPECT_EQ(Names(dir / "Art"),
+            (std::vector<std::string>{"Hero.d16", "Sheet.png", "hero.d16.bak"}));
   EXPECT_EQ(ReadFile(dir / "Art" / "Hero.d16"), RandomRecords(16, 2, 7));
 }
 
@@ -205,7 +208,8 @@ class GraphsheetBadInput : public SheetTest, public ::testing::WithParamInterfac
     tools::Sheet over(7 * 16, 37 * 16);
     over.At(0, 0) = over.At(5 * 16, 36 * 16) = over.At(6 * 16, 36 * 16) = 1;
     std::string over_png;
-    tools::WritePngSheet(over, 1, [&](std::span<const std::uint8_t> b) { over_png.append(b.begin(), b.end()); });
+    tools::WritePngSheet(
+        over, 1, [&](std::span<const std::uint8_t> b) { over_png.append(b.begin(), b.end()); });
     Write("over.png", over_png);
     Write("big.d32", Header(32) + RandomRecords(32, 256, 9));
     Good({"export", "big.d32", "big.png", "--size", "32"});
@@ -244,62 +248,87 @@ TEST_P(GraphsheetBadInput, FailsWithOneLineAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Each, GraphsheetBadInput,
     ::testing::Values(
-        BadInput{"missing sheet", {"import", "gone.png", "out", "--size", "16"},
+        BadInput{"missing sheet",
+                 {"import", "gone.png", "out", "--size", "16"},
                  "cannot read gone.png: file not found"},
-        BadInput{"missing graph file", {"export", "gone.d16", "out", "--size", "16"},
+        BadInput{"missing graph file",
+                 {"export", "gone.d16", "out", "--size", "16"},
                  "cannot read gone.d16: file not found"},
-        BadInput{"missing directory", {"import", "nowhere/x.png", "out", "--size", "16"},
+        BadInput{"missing directory",
+                 {"import", "nowhere/x.png", "out", "--size", "16"},
                  "cannot read nowhere/x.png: path not found"},
-        BadInput{"directory", {"import", "folder", "out", "--size", "16"},
+        BadInput{"directory",
+                 {"import", "folder", "out", "--size", "16"},
                  "cannot read folder: file access denied"},
-        BadInput{"not a PNG", {"import", "notes.txt", "out", "--size", "16"},
+        BadInput{"not a PNG",
+                 {"import", "notes.txt", "out", "--size", "16"},
                  "notes.txt is not a PNG file"},
-        BadInput{"a graph file as the sheet", {"import", "good.d16", "out", "--size", "16"},
+        BadInput{"a graph file as the sheet",
+                 {"import", "good.d16", "out", "--size", "16"},
                  "good.d16 is not a PNG file"},
-        BadInput{"an empty file as the sheet", {"import", "empty.d16", "out", "--size", "16"},
+        BadInput{"an empty file as the sheet",
+                 {"import", "empty.d16", "out", "--size", "16"},
                  "empty.d16 is not a PNG file"},
-        BadInput{"cut in the pixels", {"import", "cut.png", "out", "--size", "16"},
+        BadInput{"cut in the pixels",
+                 {"import", "cut.png", "out", "--size", "16"},
                  "cut.png is a truncated PNG file: it ends early"},
-        BadInput{"cut in the signature", {"import", "sig.png", "out", "--size", "16"},
+        BadInput{"cut in the signature",
+                 {"import", "sig.png", "out", "--size", "16"},
                  "sig.png is a truncated PNG file: it ends early"},
-        BadInput{"cut before its end chunk", {"import", "noend.png", "out", "--size", "16"},
+        BadInput{"cut before its end chunk",
+                 {"import", "noend.png", "out", "--size", "16"},
                  "noend.png is a truncated PNG file: it ends early"},
-        BadInput{"corrupt", {"import", "bad.png", "out", "--size", "16"},
+        BadInput{"corrupt",
+                 {"import", "bad.png", "out", "--size", "16"},
                  "bad.png is a damaged PNG file: IDAT: CRC error"},
-        BadInput{"impossible header", {"import", "depth.png", "out", "--size", "16"},
+        BadInput{"impossible header",
+                 {"import", "depth.png", "out", "--size", "16"},
                  "depth.png is a damaged PNG file: Invalid IHDR data"},
-        BadInput{"pictures past the 256th graph", {"import", "over.png", "out", "--size", "16"},
+        BadInput{"pictures past the 256th graph",
+                 {"import", "over.png", "out", "--size", "16"},
                  "over.png has pictures in cells 257-258, past the 256 graphs a graph file holds"},
-        BadInput{"not whole graphs", {"import", "good.png", "out", "--size", "32"},
+        BadInput{"not whole graphs",
+                 {"import", "good.png", "out", "--size", "32"},
                  "good.png is 80x16 pixels, not a whole number of 32x32 graphs across and down"},
-        BadInput{"too many graphs", {"import", "big.png", "out", "--size", "16"},
-                 "big.png is 512x512 pixels, 1024 graphs of 16x16, more than the 256 a graph "
-                 "file holds; nor is it a scaled sheet: at scale 32 the 32x32 block at pixel (0, 0) "
-                 "is not one colour"},
-        BadInput{"header alone", {"export", "empty.d32", "out", "--size", "32"},
+        BadInput{
+            "too many graphs",
+            {"import", "big.png", "out", "--size", "16"},
+            "big.png is 512x512 pixels, 1024 graphs of 16x16, more than the 256 a graph "
+            "file holds; nor is it a scaled sheet: at scale 32 the 32x32 block at pixel (0, 0) "
+            "is not one colour"},
+        BadInput{"header alone",
+                 {"export", "empty.d32", "out", "--size", "32"},
                  "empty.d32 holds no graphs (128 bytes)"},
-        BadInput{"shorter than the header", {"export", "short.d32", "out", "--size", "32"},
+        BadInput{"shorter than the header",
+                 {"export", "short.d32", "out", "--size", "32"},
                  "short.d32 holds no graphs (100 bytes)"},
-        BadInput{"empty 16x16 file", {"export", "empty.d16", "out", "--size", "16"},
+        BadInput{"empty 16x16 file",
+                 {"export", "empty.d16", "out", "--size", "16"},
                  "empty.d16 holds no graphs (0 bytes)"},
         BadInput{"sheet into a missing directory",
                  {"export", "good.d16", "nowhere/x.png", "--size", "16"},
                  "cannot write nowhere/x.png: path not found"},
-        BadInput{"sheet onto a read-only file", {"export", "good.d16", "readonly", "--size", "16"},
+        BadInput{"sheet onto a read-only file",
+                 {"export", "good.d16", "readonly", "--size", "16"},
                  "cannot write readonly: file access denied"},
         BadInput{"graph file onto a read-only file",
                  {"import", "good.png", "readonly", "--size", "16"},
                  "cannot write readonly: file access denied"},
-        BadInput{"graph file onto a directory", {"import", "good.png", "FOLDER", "--size", "16"},
+        BadInput{"graph file onto a directory",
+                 {"import", "good.png", "FOLDER", "--size", "16"},
                  "cannot write FOLDER: file access denied"},
-        BadInput{"sheet onto its graph file", {"export", "good.d16", "GOOD.D16", "--size", "16"},
+        BadInput{"sheet onto its graph file",
+                 {"export", "good.d16", "GOOD.D16", "--size", "16"},
                  "GOOD.D16 is the graph file itself; nothing written"},
-        BadInput{"graph file onto its sheet", {"import", "good.png", "Good.png", "--size", "16"},
+        BadInput{"graph file onto its sheet",
+                 {"import", "good.png", "Good.png", "--size", "16"},
                  "Good.png is the sheet itself; nothing written"},
-        BadInput{"export of a sheet", {"export", "good.png", "out.d16", "--size", "16"},
+        BadInput{"export of a sheet",
+                 {"export", "good.png", "out.d16", "--size", "16"},
                  "good.png is a PNG file, not a graph file: to read a sheet into a graph file, "
                  "graphsheet import good.png out.d16"},
-        BadInput{"export of a sheet onto its graph file", {"export", "good.png", "good.d16"},
+        BadInput{"export of a sheet onto its graph file",
+                 {"export", "good.png", "good.d16"},
                  "good.png is a PNG file, not a graph file: to read a sheet into a graph file, "
                  "graphsheet import good.png good.d16"},
         BadInput{"import of a graph file onto its sheet",
@@ -310,20 +339,25 @@ INSTANTIATE_TEST_SUITE_P(
                  {"export", "good.d16", "big.d32", "--size", "16"},
                  "big.d32 is a graph file, not a PNG sheet: export takes the graph file first and "
                  "writes the sheet second; nothing written"},
-        BadInput{"sheet onto a graph file by its name", {"export", "good.d16", "OTHER.D16"},
-                 "OTHER.D16 is a graph file, not a PNG sheet: export takes the graph file first and "
-                 "writes the sheet second; nothing written"},
-        BadInput{"graph file onto another sheet", {"import", "good.png", "big.png", "--size", "16"},
+        BadInput{
+            "sheet onto a graph file by its name",
+            {"export", "good.d16", "OTHER.D16"},
+            "OTHER.D16 is a graph file, not a PNG sheet: export takes the graph file first and "
+            "writes the sheet second; nothing written"},
+        BadInput{"graph file onto another sheet",
+                 {"import", "good.png", "big.png", "--size", "16"},
                  "big.png is a PNG file, not a graph file: import takes the sheet first and writes "
                  "the graph file second; nothing written"},
-        BadInput{"32x32 graph file as 16x16", {"export", "big.d32", "out", "--size", "16"},
+        BadInput{"32x32 graph file as 16x16",
+                 {"export", "big.d32", "out", "--size", "16"},
                  "big.d32 begins with the 128 zero bytes of a 32x32 graph file, not 16x16 graphs: "
                  "--size 32, or leave --size out"},
         BadInput{"16x16 sheet onto a 32x32 graph file",
                  {"import", "good.png", "big.d32", "--size", "16"},
                  "big.d32 begins with the 128 zero bytes of a 32x32 graph file, not 16x16 graphs: "
                  "--size 32, or leave --size out"},
-        BadInput{"scaled sheet off its grid", {"import", "blurred.png", "out", "--size", "16"},
+        BadInput{"scaled sheet off its grid",
+                 {"import", "blurred.png", "out", "--size", "16"},
                  "blurred.png is 1024x128 pixels, 512 graphs of 16x16, more than the 256 a graph "
                  "file holds; nor is it a scaled sheet: at scale 4 the 4x4 block at pixel (84, 8) "
                  "is not one colour"},
@@ -368,7 +402,8 @@ TEST_F(SheetTest, BadArgumentsGiveTheReasonAndTheUsage) {
        "--scale must be a number from 1 to 32, not 33"},
       {{"export", "g.d16", "g.png", "--size", "16", "--scale=-1"},
        "--scale must be a number from 1 to 32, not -1"},
-      {{"import", "g.png", "g.d16", "--size", "16", "--columns", "2"}, "--columns is for export only"},
+      {{"import", "g.png", "g.d16", "--size", "16", "--columns", "2"},
+       "--columns is for export only"},
       {{"import", "g.png", "g.d16", "--size", "16", "--scale", "0"},
        "--scale must be a number from 1 to 32, not 0"},
       {{"export", "g.d16", "g.png", "--columns", "+5"},
@@ -456,13 +491,15 @@ TEST_F(SheetTest, ABackupThatFailsLeavesTheGraphFile) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "graphsheet: cannot write art.d16.bak: file access denied\n");
   EXPECT_EQ(Read("art.d16"), "old");
-  EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"art.d16", "art.d16.bak", "one.d16", "one.png"}));
+  EXPECT_EQ(Names(dir.path()),
+            (std::vector<std::string>{"art.d16", "art.d16.bak", "one.d16", "one.png"}));
 }
 
 struct Scaled {
   int size, graphs, columns, scale;
   friend void PrintTo(const Scaled& t, std::ostream* os) {
-    *os << t.graphs << " graphs of " << t.size << ", " << t.columns << " to a row, scale " << t.scale;
+    *os << t.graphs << " graphs of " << t.size << ", " << t.columns << " to a row, scale "
+        << t.scale;
   }
 };
 
@@ -486,11 +523,11 @@ TEST_P(GraphsheetScaled, ComesBackAtItsScale) {
   EXPECT_EQ(Read("told"), file);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WholeScales, GraphsheetScaled,
-    ::testing::Values(Scaled{32, 17, 16, 4}, Scaled{32, 2, 16, 4}, Scaled{16, 5, 2, 3},
-                      Scaled{16, 256, 16, 2}, Scaled{32, 1, 16, 32}, Scaled{16, 3, 3, 1},
-                      Scaled{32, 256, 7, 1}));
+INSTANTIATE_TEST_SUITE_P(WholeScales, GraphsheetScaled,
+                         ::testing::Values(Scaled{32, 17, 16, 4}, Scaled{32, 2, 16, 4},
+                                           Scaled{16, 5, 2, 3}, Scaled{16, 256, 16, 2},
+                                           Scaled{32, 1, 16, 32}, Scaled{16, 3, 3, 1},
+                                           Scaled{32, 256, 7, 1}));
 
 TEST_F(SheetTest, VersionIsTheProjectsOwn) {
   RunResult r = Graphsheet({"--version"});

@@ -24,13 +24,13 @@ TEST(FindProgram, LooksHereThenAlongTheSearchPath) {
     const char* name;
     const char* found;
   } cases[] = {
-      {"build", "build"},             // the current directory first
-      {"BUILD", "build"},             // in any letter case
-      {"squish92", "bin/squish92"},   // then the search path
-      {"tool", "bin/tool"},           // in its order
-      {"notes", "usr/notes"},         // a file that is no program sends the search on
-      {"dir", "usr/dir"},             // and so does a directory
-      {"sub\\RUN", "sub/run"},        // a directory part: that place only
+      {"build", "build"},            // the current directory first
+      {"BUILD", "build"},            // in any letter case
+      {"squish92", "bin/squish92"},  // then the search path
+      {"tool", "bin/tool"},          // in its order
+      {"notes", "usr/notes"},        // a file that is no program sends the search on
+      {"dir", "usr/dir"},            // and so does a directory
+      {"sub\\RUN", "sub/run"},       // a directory part: that place only
       {"sub/tool", ""},
       {"run", ""},
       {"nothing", ""},

@@ -20,7 +20,9 @@ struct Bits {
   std::vector<bool> set;
   Bits(int w, int h) : width(w), height(h), set(std::size_t(w) * std::size_t(h)) {}
   bool At(int x, int y) const { return set[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
-  void Set(int x, int y, bool on = true) { set[std::size_t(y) * std::size_t(width) + std::size_t(x)] = on; }
+  void Set(int x, int y, bool on = true) {
+    set[std::size_t(y) * std::size_t(width) + std::size_t(x)] = on;
+  }
 };
 
 // The graph record of the size x size graph whose top left pixel is (left,
@@ -50,7 +52,9 @@ inline std::string RandomRecords(int size, int count, unsigned seed) {
   return records;
 }
 
-inline std::string Header(int size) { return std::string(size == 32 ? 128 : 0, '\0'); }
+inline std::string Header(int size) {
+  return std::string(size == 32 ? 128 : 0, '\0');
+}
 
 // The graph file the editor would save for a sheet's graphs, read left to
 // right and top to bottom: up to the first empty graph.
@@ -75,7 +79,9 @@ inline PngHeader ReadPngHeader(const std::string& png) {
   PngHeader h;
   if (png.size() < 33) return h;
   auto u8 = [&](std::size_t i) { return std::uint32_t(std::uint8_t(png[i])); };
-  auto u32 = [&](std::size_t i) { return u8(i) << 24 | u8(i + 1) << 16 | u8(i + 2) << 8 | u8(i + 3); };
+  auto u32 = [&](std::size_t i) {
+    return u8(i) << 24 | u8(i + 1) << 16 | u8(i + 2) << 8 | u8(i + 3);
+  };
   h.width = u32(16);
   h.height = u32(20);
   h.bit_depth = int(u8(24));

@@ -1,11 +1,12 @@
 // The sheet layout and the PNG codec in memory: what a file cannot show
 // end to end (a read that fails, the size check coming before any pixel).
+#include "tools/sheet_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "common/dos_error.h"
-#include "tools/sheet_layout.h"
 #include "tools/png_sheet.h"
 #include "tools/sheet_scale.h"
 
@@ -14,16 +15,17 @@ namespace {
 
 std::vector<std::uint8_t> Encode(const Sheet& sheet, int scale) {
   std::vector<std::uint8_t> png;
-  EXPECT_EQ(WritePngSheet(sheet, scale, [&](std::span<const std::uint8_t> b) {
-              png.insert(png.end(), b.begin(), b.end());
-            }),
+  EXPECT_EQ(WritePngSheet(sheet, scale,
+                          [&](std::span<const std::uint8_t> b) {
+                            png.insert(png.end(), b.begin(), b.end());
+                          }),
             "");
   return png;
 }
 
 // Hands out the bytes, failing with `error` once `fail_at` bytes are gone.
-PngInput From(const std::vector<std::uint8_t>& png, std::size_t& at,
-              std::size_t fail_at = SIZE_MAX, int error = 0) {
+PngInput From(const std::vector<std::uint8_t>& png, std::size_t& at, std::size_t fail_at = SIZE_MAX,
+              int error = 0) {
   return [&png, &at, fail_at, error](std::uint8_t* data, std::size_t size, std::size_t& got) {
     if (at >= fail_at) return error;
     got = std::min({size, png.size() - at, fail_at - at});
@@ -33,7 +35,9 @@ PngInput From(const std::vector<std::uint8_t>& png, std::size_t& at,
   };
 }
 
-std::string AnySize(std::uint32_t, std::uint32_t) { return {}; }
+std::string AnySize(std::uint32_t, std::uint32_t) {
+  return {};
+}
 
 TEST(PngSheet, ScaledSheetReadsBackPixelForPixel) {
   Sheet sheet(5, 3);
@@ -45,7 +49,8 @@ TEST(PngSheet, ScaledSheetReadsBackPixelForPixel) {
   ASSERT_EQ(r.sheet.Width, 15);
   ASSERT_EQ(r.sheet.Height, 9);
   for (int y = 0; y < 9; ++y)
-    for (int x = 0; x < 15; ++x) EXPECT_EQ(r.sheet.At(x, y), sheet.At(x / 3, y / 3)) << x << "," << y;
+    for (int x = 0; x < 15; ++x)
+      EXPECT_EQ(r.sheet.At(x, y), sheet.At(x / 3, y / 3)) << x << "," << y;
 }
 
 TEST(PngSheet, SizeIsCheckedBeforeThePixels) {
@@ -139,7 +144,8 @@ TEST(SheetScale, ChoosesTheLargestScaleThatReadsExactly) {
       {"found", 0, 3, ""},
       {"given", 3, 3, ""},
       {"given at 1", 1, 1, ""},
-      {"given, blocks split", 2, 0, "is not a sheet at scale 2: the 2x2 block at pixel (2, 0) is not one colour"},
+      {"given, blocks split", 2, 0,
+       "is not a sheet at scale 2: the 2x2 block at pixel (2, 0) is not one colour"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

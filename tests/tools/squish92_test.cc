@@ -44,15 +44,18 @@ TEST_F(Squish92Test, PacksEveryListedFileInOrder) {
   WriteFile(dir / "BIN", binary);
   WriteFile(dir / "filelist.$$$", "GRAPH.D32\r\nINTRO.DAT\r\nONE\r\nEMPTY\r\nBIN\r\nINTRO.DAT\r\n");
   RunResult r = Pack("FileList.$$$", "DEMO.$$$");
-  std::string expected = PackedRecord(graph) + PackedRecord(odd) + PackedRecord(one) + PackedRecord(empty) +
-                         PackedRecord(binary) + PackedRecord(odd);
+  std::string expected = PackedRecord(graph) + PackedRecord(odd) + PackedRecord(one) +
+                         PackedRecord(empty) + PackedRecord(binary) + PackedRecord(odd);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, "squish92: 6 files, " + std::to_string(expected.size()) + " bytes -> DEMO.$$$\n");
+  EXPECT_EQ(r.out,
+            "squish92: 6 files, " + std::to_string(expected.size()) + " bytes -> DEMO.$$$\n");
   EXPECT_EQ(ReadFile(dir / "DEMO.$$$"), expected);
   // Spot check of the layout itself, not only of PackedRecord().
   EXPECT_EQ(ReadFile(dir / "DEMO.$$$").substr(0, 14),
-            std::string("\x00\x06\x55\x55\x55\x55\x55\x55\x00\x03" "abc\x00", 14));
+            std::string("\x00\x06\x55\x55\x55\x55\x55\x55\x00\x03"
+                        "abc\x00",
+                        14));
 }
 
 TEST_F(Squish92Test, ListLineEndsAndEnd) {
@@ -86,7 +89,8 @@ TEST_F(Squish92Test, NamesAreFoundIgnoringCaseAndWithEitherSeparator) {
   RunResult r = Pack("list.$$$", "data\\World.$$$");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "squish92: 3 files, 12 bytes -> data\\World.$$$\n");
-  EXPECT_EQ(ReadFile(dir / "Data" / "World.$$$"), PackedRecord("gg") + PackedRecord("t") + PackedRecord("t"));
+  EXPECT_EQ(ReadFile(dir / "Data" / "World.$$$"),
+            PackedRecord("gg") + PackedRecord("t") + PackedRecord("t"));
 }
 
 TEST_F(Squish92Test, OutThatExistsInAnotherSpellingIsReplaced) {
@@ -115,7 +119,9 @@ TEST_F(Squish92Test, LargestFileFitsOneMoreByteDoesNot) {
   EXPECT_EQ(r.status, 0);
   std::string out = ReadFile(dir / "OUT");
   ASSERT_EQ(out.size(), 65538u);
-  EXPECT_EQ(out.substr(0, 3), "\xff\xff" "A");
+  EXPECT_EQ(out.substr(0, 3),
+            "\xff\xff"
+            "A");
   EXPECT_EQ(out.substr(65536), std::string("Z\0", 2));
 
   WriteFile(dir / "bigger", largest + "!");

@@ -13,8 +13,12 @@ struct Case {
   KeyDown want;
 };
 
-KeyDown Key(std::uint8_t ascii) { return {KeyDown::Key, {ascii, 0}}; }
-KeyDown Ext(std::uint8_t scan) { return {KeyDown::Key, {0, scan}}; }
+KeyDown Key(std::uint8_t ascii) {
+  return {KeyDown::Key, {ascii, 0}};
+}
+KeyDown Ext(std::uint8_t scan) {
+  return {KeyDown::Key, {0, scan}};
+}
 constexpr KeyDown Nothing{};
 constexpr KeyDown Break{KeyDown::Break, {}};
 

@@ -10,7 +10,7 @@ namespace {
 
 struct Case {
   const char* what;
-  int x, y;        // window pixel
+  int x, y;  // window pixel
   View view;
   int width, height;  // the picture shown
   std::uint32_t sdl_buttons;

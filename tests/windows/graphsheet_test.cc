@@ -31,8 +31,9 @@ TEST_P(WindowsGraphsheetRoundTrip, RoundTripThroughNamesInAnyCase) {
   EXPECT_EQ(h.height, std::uint32_t(3 * size));
 
   r = Good({"import", "art\\SHEET.png", "Art\\COPY.d" + s, "--size", s});
-  EXPECT_EQ(r.out, "graphsheet: 20 graphs of " + s + "x" + s + " from art\\SHEET.png -> Art\\COPY.d" +
-                       s + ", " + std::to_string(file.size()) + " bytes\r\n");
+  EXPECT_EQ(r.out, "graphsheet: 20 graphs of " + s + "x" + s +
+                       " from art\\SHEET.png -> Art\\COPY.d" + s + ", " +
+                       std::to_string(file.size()) + " bytes\r\n");
   EXPECT_EQ(ReadFile(dir / "Art" / ("COPY.d" + s)), file);
   // Onto the graph file it came from, typed in another case: replaced, not
   // doubled, and its old bytes kept under the name as typed.
@@ -78,11 +79,16 @@ TEST_F(WindowsGraphsheet, FailuresAreOneLineAndWriteNothing) {
   };
   const Case cases[] = {
       {{"import", "Notes.TXT", "out.d16", "--size", "16"}, "Notes.TXT is not a PNG file"},
-      {{"import", "cut.png", "out.d16", "--size", "16"}, "cut.png is a truncated PNG file: it ends early"},
-      {{"import", "bad.png", "out.d16", "--size", "16"}, "bad.png is a damaged PNG file: IDAT: CRC error"},
-      {{"import", "gone\\x.png", "out.d16", "--size", "16"}, "cannot read gone\\x.png: path not found"},
-      {{"import", "good.png", "READONLY.D16", "--size", "16"}, "cannot write READONLY.D16: file access denied"},
-      {{"export", "good.d16", "GOOD.D16", "--size", "16"}, "GOOD.D16 is the graph file itself; nothing written"},
+      {{"import", "cut.png", "out.d16", "--size", "16"},
+       "cut.png is a truncated PNG file: it ends early"},
+      {{"import", "bad.png", "out.d16", "--size", "16"},
+       "bad.png is a damaged PNG file: IDAT: CRC error"},
+      {{"import", "gone\\x.png", "out.d16", "--size", "16"},
+       "cannot read gone\\x.png: path not found"},
+      {{"import", "good.png", "READONLY.D16", "--size", "16"},
+       "cannot write READONLY.D16: file access denied"},
+      {{"export", "good.d16", "GOOD.D16", "--size", "16"},
+       "GOOD.D16 is the graph file itself; nothing written"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);

@@ -1,9 +1,8 @@
 // The programs on Windows, end to end, with the system's own cmd.exe as the
 // command interpreter: worlds built and levels converted the way a Windows
 // user does it, names typed in any case and with either separator.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -55,14 +54,16 @@ class WindowsPrograms : public ::testing::Test {
     testing::RunOptions options;
     options.cwd = dir_.path();
     const char* path = std::getenv("PATH");
-    options.env.push_back({"PATH", fs::path(Program("squish92.exe")).parent_path().string() + ";" + (path ? path : "")});
+    options.env.push_back({"PATH", fs::path(Program("squish92.exe")).parent_path().string() + ";" +
+                                       (path ? path : "")});
     return testing::Run(Program(program), args, options);
   }
   void Write(const std::string& name, const std::string& bytes) { WriteFile(dir_ / name, bytes); }
   std::string File(const std::string& name) { return ReadFile(dir_ / name); }
   std::string Files() {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_.path())) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(dir_.path()))
+      names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     std::string s;
     for (const auto& n : names) s += (s.empty() ? "" : " ") + n;
@@ -76,7 +77,8 @@ class WindowsPrograms : public ::testing::Test {
   // The packed demo world, worked out by hand from how the packer and the
   // staging lay out their bytes.
   std::string PackedDemo() {
-    std::string title = ReadFile(fs::path(DEMO_DIR) / "title.9xz").substr(86) + std::string(28, '\xff');
+    std::string title =
+        ReadFile(fs::path(DEMO_DIR) / "title.9xz").substr(86) + std::string(28, '\xff');
     return PackedRecord(ReadFile(fs::path(DEMO_DIR) / "demo.d32")) +
            PackedRecord(ReadFile(fs::path(DEMO_DIR) / "intro.dat")) + PackedRecord(title) +
            PackedRecord(std::string("\0\4\0\3", 4)) + PackedRecord(std::string("\0\6\0\2", 4)) +
@@ -105,7 +107,9 @@ TEST_F(WindowsPrograms, BuildsTheDemoWorldWithCmd) {
   EXPECT_EQ(File("os.h"),
             Lines({"; Include file genrated by Vorpane", "; Set some option", "OS EQU TI92P"}));
   // cmd's own del took every temporary file, in any letter case.
-  EXPECT_EQ(Files(), "Build.Bat DEMO.WLD built.log demo.d32 intro.dat os.h packed.bin title.9xz wrapper.asm");
+  EXPECT_EQ(
+      Files(),
+      "Build.Bat DEMO.WLD built.log demo.d32 intro.dat os.h packed.bin title.9xz wrapper.asm");
 }
 
 TEST_F(WindowsPrograms, CmdKeepsAReadOnlyTemporaryFile) {
@@ -116,7 +120,9 @@ TEST_F(WindowsPrograms, CmdKeepsAReadOnlyTemporaryFile) {
   RunResult r = Run("Vorpane.exe", {"demo", "BUILD"});
   EXPECT_EQ(r.status, 0) << r.out << r.err;
   EXPECT_EQ(File("packed.bin"), PackedDemo());
-  EXPECT_EQ(Files(), "Build.Bat DEMO.WLD built.log demo.d32 intro.dat keep.$$$ os.h packed.bin title.9xz wrapper.asm");
+  EXPECT_EQ(Files(),
+            "Build.Bat DEMO.WLD built.log demo.d32 intro.dat keep.$$$ os.h packed.bin title.9xz "
+            "wrapper.asm");
 }
 
 TEST_F(WindowsPrograms, TakesNamesAsAWindowsUserTypesThem) {
@@ -199,7 +205,8 @@ TEST_F(WindowsPrograms, ZambrilSaysWhichFileIsMissing) {
 // --help and --version alone: the answer on standard output, status 0,
 // nothing made in the folder.
 TEST_F(WindowsPrograms, AnswerHelpAndVersion) {
-  for (const char* name : {"Vorpane", "ZAMBRIL", "squish92", "graphsheet", "sprite32", "sprite16"}) {
+  for (const char* name :
+       {"Vorpane", "ZAMBRIL", "squish92", "graphsheet", "sprite32", "sprite16"}) {
     SCOPED_TRACE(name);
     RunResult r = Run(std::string(name) + ".exe", {"--version"});
     EXPECT_EQ(r.status, 0);

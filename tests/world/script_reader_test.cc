@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "tests/support/support.h"
 #include "common/disk.h"
+#include "tests/support/support.h"
 #include "world/staging.h"
 
 namespace ostrovan::world {
@@ -178,10 +178,14 @@ TEST_F(ScriptReaderTest, StopsReadingAtTheFiftiethEntry) {
 
 TEST(StagedName, DropsTheExtensionAndCutsToFifteen) {
   const std::pair<std::string, std::string> cases[] = {
-      {"LEVEL1.92P", "LEVEL1.$$$"},       {"LEVEL1", "LEVEL1.$$$"},
-      {"A.B.C", "A.$$$"},                 {"..\\L1.92P", ".$$$"},
-      {"LEVELS\\L1.92P", "LEVELS\\L1.$$$"}, {"ABCDEFGHIJKL", "ABCDEFGHIJKL.$$"},
-      {"ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO"}, {"A.$$$", "A.$$$"},
+      {"LEVEL1.92P", "LEVEL1.$$$"},
+      {"LEVEL1", "LEVEL1.$$$"},
+      {"A.B.C", "A.$$$"},
+      {"..\\L1.92P", ".$$$"},
+      {"LEVELS\\L1.92P", "LEVELS\\L1.$$$"},
+      {"ABCDEFGHIJKL", "ABCDEFGHIJKL.$$"},
+      {"ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO"},
+      {"A.$$$", "A.$$$"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(StagedName(in).Str(), out);
 }

@@ -37,9 +37,9 @@ TEST_F(VorpaneTest, BuildsAWorldFromScriptToCleanUp) {
                        "\n"
                        "Starting squish92 -n & build\n"
                        "recorder ran\nrecorder ran\nrecorder ran\nrecorder ran\nrecorder ran\n");
-  EXPECT_EQ(Tails(), (std::vector<std::string>{"/C squish92 -n @FileList.$$$ DEMO.$$$",
-                                               "/C build DEMO", "/C del DEMO.ASM",
-                                               "/C del DEMO.INC", "/C del *.$$$"}));
+  EXPECT_EQ(Tails(),
+            (std::vector<std::string>{"/C squish92 -n @FileList.$$$ DEMO.$$$", "/C build DEMO",
+                                      "/C del DEMO.ASM", "/C del DEMO.INC", "/C del *.$$$"}));
   // Everything the packer and the build command need is on disk before the
   // first run.
   auto calls = Calls();
@@ -171,18 +171,20 @@ TEST_F(VorpaneTest, ReportsTheLastFailedStartAndEndsWithStatus1) {
     int error;
   };
   const std::string plain = (work_ / "plain").string(), garbage = (work_ / "garbage").string();
-  const Case cases[] = {{"", 2}, {"no-such-interpreter", 2},
-                        {plain.c_str(), 5}, {garbage.c_str(), 11}};
+  const Case cases[] = {
+      {"", 2}, {"no-such-interpreter", 2}, {plain.c_str(), 5}, {garbage.c_str(), 11}};
   for (const auto& c : cases) {
     for (bool nodl : {false, true}) {
       Write("w.WLD", std::string("GRPH g\r\nJUMP 1\r\n") + (nodl ? "NODL\r\n" : ""));
       auto r = Vorpane({"w", "b"}, c.comspec);
       EXPECT_EQ(r.status, 1);
-      const std::string ending = "Starting squish92 -n & b\nCould not execute COMMAND.COM, DosError :" +
-                                 std::to_string(c.error) + "\n";
+      const std::string ending =
+          "Starting squish92 -n & b\nCould not execute COMMAND.COM, DosError :" +
+          std::to_string(c.error) + "\n";
       ASSERT_GE(r.out.size(), ending.size());
       EXPECT_EQ(r.out.substr(r.out.size() - ending.size()), ending)
-          << (c.comspec ? c.comspec : "(unset)") << "\n" << r.out;
+          << (c.comspec ? c.comspec : "(unset)") << "\n"
+          << r.out;
       // Nothing ran, so nothing was deleted.
       EXPECT_TRUE(Has("FILE0.$$$"));
     }
@@ -201,8 +203,12 @@ TEST_F(VorpaneTest, AFailedPackerOrBuildCommandEndsWithStatus1AfterTheCleanUp) {
       {"GRPH g\r\n", {"w", "b"}, "1", "squish92 -n & b", "Packer squish92 -n failed (exit 1)\n", 1},
       {"GRPH g\r\n", {"w", "b"}, "0 3", "squish92 -n & b", "Build command b failed (exit 3)\n", 1},
       // Named as the "Starting" line names them.
-      {"GRPH g\r\nCOMP Pack -Q\r\nSHLL fargo\r\n", {"w"}, "2 130", "pack -q & FARGO",
-       "Packer pack -q failed (exit 2)\nBuild command FARGO failed (exit 130)\n", 1},
+      {"GRPH g\r\nCOMP Pack -Q\r\nSHLL fargo\r\n",
+       {"w"},
+       "2 130",
+       "pack -q & FARGO",
+       "Packer pack -q failed (exit 2)\nBuild command FARGO failed (exit 130)\n",
+       1},
       // What the clean-up's deletes end with is not looked at.
       {"GRPH g\r\n", {"w", "b"}, "0 0 1 1 1", "squish92 -n & b", "", 0},
   };
@@ -231,9 +237,10 @@ TEST_F(VorpaneTest, AFailedStepIsReportedAfterAFailedLastStart) {
   Write("w.WLD", "GRPH g\r\n");
   auto r = Vorpane({"w", "b"}, (work_ / "interp").c_str());
   EXPECT_EQ(r.status, 1);
-  EXPECT_TRUE(r.out.ends_with("\nStarting squish92 -n & b\n"
-                              "Could not execute COMMAND.COM, DosError :5\n"
-                              "Build command b failed (exit 3)\n"))
+  EXPECT_TRUE(
+      r.out.ends_with("\nStarting squish92 -n & b\n"
+                      "Could not execute COMMAND.COM, DosError :5\n"
+                      "Build command b failed (exit 3)\n"))
       << r.out;
 }
 
@@ -259,12 +266,16 @@ TEST_F(VorpaneTest, WithoutComspecRunsDoscmd) {
     const char* ending;  // what follows the "Starting" line
     int status;
   } const cases[] = {
-      {"the one beside the builder", bin / "Vorpane", "recorder", "failing", nullptr, 2, "recorder ran\nrecorder ran\n", 0},
-      {"beside a link's target", links / "Vorpane", "recorder", "failing", nullptr, 2, "recorder ran\nrecorder ran\n", 0},
-      {"on the path", bin / "Vorpane", nullptr, "recorder", nullptr, 2, "recorder ran\nrecorder ran\n", 0},
+      {"the one beside the builder", bin / "Vorpane", "recorder", "failing", nullptr, 2,
+       "recorder ran\nrecorder ran\n", 0},
+      {"beside a link's target", links / "Vorpane", "recorder", "failing", nullptr, 2,
+       "recorder ran\nrecorder ran\n", 0},
+      {"on the path", bin / "Vorpane", nullptr, "recorder", nullptr, 2,
+       "recorder ran\nrecorder ran\n", 0},
       {"beside, but not a program: on the path", bin / "Vorpane", "plain", "recorder", nullptr, 2,
        "recorder ran\nrecorder ran\n", 0},
-      {"none", bin / "Vorpane", nullptr, nullptr, nullptr, 0, "Could not execute COMMAND.COM, DosError :2\n", 1},
+      {"none", bin / "Vorpane", nullptr, nullptr, nullptr, 0,
+       "Could not execute COMMAND.COM, DosError :2\n", 1},
       {"COMSPEC set but empty", bin / "Vorpane", "recorder", "recorder", "", 0,
        "Could not execute COMMAND.COM, DosError :2\n", 1},
   };
@@ -274,21 +285,25 @@ TEST_F(VorpaneTest, WithoutComspecRunsDoscmd) {
     for (const auto& [dir, what] : {std::pair{bin, c.beside}, std::pair{path, c.on_path}}) {
       std::filesystem::remove(dir / "doscmd");
       if (!what) continue;
-      if (std::string(what) == "recorder") std::filesystem::create_symlink(RECORDER_PROGRAM, dir / "doscmd");
-      else if (std::string(what) == "failing") std::filesystem::create_symlink(root_ / "failing", dir / "doscmd");
-      else testing::WriteFile(dir / "doscmd", "not a program");
+      if (std::string(what) == "recorder")
+        std::filesystem::create_symlink(RECORDER_PROGRAM, dir / "doscmd");
+      else if (std::string(what) == "failing")
+        std::filesystem::create_symlink(root_ / "failing", dir / "doscmd");
+      else
+        testing::WriteFile(dir / "doscmd", "not a program");
     }
     Write("w.WLD", "GRPH g\r\nNODL\r\n");
     testing::RunOptions options;
     options.cwd = work_;
     options.env = {{"RECORDER_LOG", log_.string()}, {"PATH", path.string()}};
-    if (c.comspec) options.env.push_back({"COMSPEC", c.comspec});
-    else options.unset_env.push_back("COMSPEC");
+    if (c.comspec)
+      options.env.push_back({"COMSPEC", c.comspec});
+    else
+      options.unset_env.push_back("COMSPEC");
     auto r = testing::Run(c.builder.string(), {"w", "b"}, options);
     EXPECT_EQ(r.status, c.status) << r.out << r.err;
     EXPECT_EQ(Calls().size(), std::size_t(c.calls));
-    EXPECT_TRUE(r.out.ends_with(std::string("Starting squish92 -n & b\n") + c.ending))
-        << r.out;
+    EXPECT_TRUE(r.out.ends_with(std::string("Starting squish92 -n & b\n") + c.ending)) << r.out;
   }
 }
 

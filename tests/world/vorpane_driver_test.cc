@@ -21,12 +21,9 @@ TEST_F(VorpaneTest, WithoutParametersShowsTheUsageAndTouchesNothing) {
 
 TEST_F(VorpaneTest, LooksForTheScriptUnderTheBaseNameHere) {
   const std::pair<std::string, std::string> cases[] = {
-      {"world", "world.WLD"},
-      {"WORLD.WLD", "WORLD.WLD"},
-      {"world.txt", "world.WLD"},
-      {"c:\\games\\world.wld", "world.WLD"},
-      {"old.dir\\world", "old.WLD"},
-      {"..\\world.wld", ".WLD"},
+      {"world", "world.WLD"},        {"WORLD.WLD", "WORLD.WLD"},
+      {"world.txt", "world.WLD"},    {"c:\\games\\world.wld", "world.WLD"},
+      {"old.dir\\world", "old.WLD"}, {"..\\world.wld", ".WLD"},
       {"a:world", "a:world.WLD"},
   };
   for (const auto& [parameter, script] : cases) {
@@ -42,7 +39,8 @@ TEST_F(VorpaneTest, ReadsTheScriptFromTheCurrentDirectoryWhateverTheParameterNam
   Write("mine.wld", "GRPH g.d32\r\n");
   auto r = Vorpane({"c:\\w\\mine.wld"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, Banner + "Reading :mine.WLD\nshell-file-name not found (example : shll fargo)\n");
+  EXPECT_EQ(r.out,
+            Banner + "Reading :mine.WLD\nshell-file-name not found (example : shll fargo)\n");
 }
 
 TEST_F(VorpaneTest, AScriptThatIsADirectoryIsMissing) {
@@ -62,7 +60,10 @@ TEST_F(VorpaneTest, EndsWithoutASummaryWhenTheGraphOrShellIsMissing) {
   };
   const Case cases[] = {
       {"", {"w", "build"}, graph_message},
-      {"\x1a" "GRPH g\r\n", {"w", "build"}, graph_message},
+      {"\x1a"
+       "GRPH g\r\n",
+       {"w", "build"},
+       graph_message},
       {"SHLL fargo\r\n", {"w"}, graph_message},
       {"NAME x\r\n", {"w"}, graph_message},
       {"GRPH g.d32\r\n", {"w"}, shell_message},
@@ -91,7 +92,8 @@ TEST_F(VorpaneTest, ASecondParameterIsOverriddenBySHLL) {
   auto r = Vorpane({"w", "build", "ignored"});
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find("Shell     : FARGO\n"), std::string::npos) << r.out;
-  EXPECT_EQ(Tails(), (std::vector<std::string>{"/C squish92 -n @FileList.$$$ w.$$$", "/C FARGO w"}));
+  EXPECT_EQ(Tails(),
+            (std::vector<std::string>{"/C squish92 -n @FileList.$$$ w.$$$", "/C FARGO w"}));
 }
 
 TEST_F(VorpaneTest, PrintsTheSummaryAsStored) {

@@ -21,9 +21,12 @@ std::vector<Call> VorpaneTest::Calls() {
   std::istringstream in(testing::ReadFile(log_));
   std::string line;
   while (std::getline(in, line)) {
-    if (line.rfind("call ", 0) == 0) calls.emplace_back();
-    else if (line.rfind("arg ", 0) == 0) calls.back().args.push_back(line.substr(4));
-    else if (line.rfind("sigint ", 0) == 0) calls.back().sigint = line.substr(7);
+    if (line.rfind("call ", 0) == 0)
+      calls.emplace_back();
+    else if (line.rfind("arg ", 0) == 0)
+      calls.back().args.push_back(line.substr(4));
+    else if (line.rfind("sigint ", 0) == 0)
+      calls.back().sigint = line.substr(7);
     else if (line.rfind("files", 0) == 0)
       calls.back().files = line.size() > 6 ? line.substr(6) : "";
   }

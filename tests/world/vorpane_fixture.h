@@ -15,7 +15,7 @@ namespace ostrovan::world {
 // One start of the command interpreter, as the recorder saw it.
 struct Call {
   std::vector<std::string> args;
-  std::string files;  // the current directory's files, sorted, blank-separated
+  std::string files;   // the current directory's files, sorted, blank-separated
   std::string sigint;  // "default" when Ctrl-C would reach the program
 };
 
@@ -43,8 +43,10 @@ class VorpaneTest : public ::testing::Test {
     // folders serve the shell scripts that stand in for an interpreter.
     options.env.push_back({"PATH", "/usr/bin:/bin"});
     if (!recorder_status_.empty()) options.env.push_back({"RECORDER_STATUS", recorder_status_});
-    if (comspec) options.env.push_back({"COMSPEC", comspec});
-    else options.unset_env.push_back("COMSPEC");
+    if (comspec)
+      options.env.push_back({"COMSPEC", comspec});
+    else
+      options.unset_env.push_back("COMSPEC");
     return testing::Run(VORPANE_PROGRAM, args, options);
   }
 

@@ -8,19 +8,21 @@ namespace {
 TEST_F(VorpaneTest, TakesNamesWithBlanksAndOtherBytesAsTheyStand) {
   // Latin-1 and UTF-8 bytes pass the upper-casing unchanged; the files are
   // found ignoring the case of their ASCII letters only.
-  const std::string latin1 = "\xe9t\xe9";      // été in Latin-1
+  const std::string latin1 = "\xe9t\xe9";        // été in Latin-1
   const std::string utf8 = "\xc3\xbcn\xc3\xaf";  // ünï in UTF-8
   Write("my level.92p", Bytes(0, 100));
   Write(latin1 + ".92p", Bytes(1, 100));
   Write(utf8 + ".92p", Bytes(2, 100));
-  Write("w\xf6rld.WLD", "GRPH my graph \xe9.d32\r\nPLAY my intro.dat\r\nLOAD my level.92p\r\nLOAD " +
-                            latin1 + ".92p\r\nLOAD " + utf8 + ".92p\r\nNODL\r\n");
+  Write("w\xf6rld.WLD",
+        "GRPH my graph \xe9.d32\r\nPLAY my intro.dat\r\nLOAD my level.92p\r\nLOAD " + latin1 +
+            ".92p\r\nLOAD " + utf8 + ".92p\r\nNODL\r\n");
   auto r = Vorpane({"w\xf6rld", "b"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("Reading :w\xf6rld.WLD\nGraph Name: MY GRAPH \xe9.D32\n"), std::string::npos)
       << r.out;
-  EXPECT_NE(r.out.find("Creating MY LEVEL.$$$\nCreating \xe9T\xe9.$$$\nCreating \xc3\xbcN\xc3\xaf.$$$\n"),
-            std::string::npos)
+  EXPECT_NE(
+      r.out.find("Creating MY LEVEL.$$$\nCreating \xe9T\xe9.$$$\nCreating \xc3\xbcN\xc3\xaf.$$$\n"),
+      std::string::npos)
       << r.out;
   EXPECT_EQ(File("filelist.$$$"), DosLines({"MY GRAPH \xe9.D32", "MY INTRO.DAT", "MY LEVEL.$$$",
                                             "\xe9T\xe9.$$$", "\xc3\xbcN\xc3\xaf.$$$"}));
@@ -39,7 +41,8 @@ TEST_F(VorpaneTest, ABlankInTheParameterEndsTheBaseName) {
   auto r = Vorpane({"my world"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("Reading :my.WLD\n"), std::string::npos) << r.out;
-  EXPECT_EQ(Tails(), (std::vector<std::string>{"/C squish92 -n @FileList.$$$ my.$$$", "/C world my"}));
+  EXPECT_EQ(Tails(),
+            (std::vector<std::string>{"/C squish92 -n @FileList.$$$ my.$$$", "/C world my"}));
 }
 
 TEST_F(VorpaneTest, CutsLongScriptNamesToTheirFields) {
@@ -50,7 +53,8 @@ TEST_F(VorpaneTest, CutsLongScriptNamesToTheirFields) {
   auto r = Vorpane({"w", "b"});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find("Graph Name: " + std::string(95, 'G') + "\n"), std::string::npos) << r.out;
-  EXPECT_TRUE(r.out.ends_with("Del all temp files.\n\nFile not found : " + std::string(15, 'A') + "\n"))
+  EXPECT_TRUE(
+      r.out.ends_with("Del all temp files.\n\nFile not found : " + std::string(15, 'A') + "\n"))
       << r.out;
   EXPECT_EQ(Files(), a200 + " w.WLD");
   EXPECT_TRUE(Calls().empty());

@@ -74,7 +74,8 @@ TEST_F(VorpaneTest, AMissingLoadFileEndsTheRunAfterTheOnesBefore) {
 TEST_F(VorpaneTest, RefusesToStageALoadFileOntoItself) {
   const std::pair<std::string, std::string> cases[] = {
       {"a.$$$", "The staged file A.$$$ would be the LOAD file A.$$$ itself\n"},
-      {"abcdefghijklmno", "The staged file ABCDEFGHIJKLMNO would be the LOAD file ABCDEFGHIJKLMNO itself\n"},
+      {"abcdefghijklmno",
+       "The staged file ABCDEFGHIJKLMNO would be the LOAD file ABCDEFGHIJKLMNO itself\n"},
   };
   for (const auto& [name, message] : cases) {
     Write(name, Bytes(0, 100));
@@ -96,7 +97,8 @@ TEST_F(VorpaneTest, RefusesAStagedNameThatLinksToTheLoadFile) {
   Write("w.WLD", "GRPH g\r\nLOAD title.9xz\r\n");
   auto r = Vorpane({"w", "b"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_TRUE(r.out.ends_with("The staged file TITLE.$$$ would be the LOAD file TITLE.9XZ itself\n"))
+  EXPECT_TRUE(
+      r.out.ends_with("The staged file TITLE.$$$ would be the LOAD file TITLE.9XZ itself\n"))
       << r.out;
   EXPECT_EQ(File("title.9xz"), Bytes(0, 100));
 }

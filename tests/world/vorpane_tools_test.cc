@@ -28,15 +28,18 @@ class VorpaneToolsTest : public VorpaneTest {
     options.cwd = work_;
     std::string bin = std::filesystem::path(SQUISH92_PROGRAM).parent_path().string();
     options.env = {{"PATH", bin + ":/usr/bin:/bin"}};
-    if (comspec) options.env.push_back({"COMSPEC", DOSCMD_PROGRAM});
-    else options.unset_env.push_back("COMSPEC");
+    if (comspec)
+      options.env.push_back({"COMSPEC", DOSCMD_PROGRAM});
+    else
+      options.unset_env.push_back("COMSPEC");
     return testing::Run(VORPANE_PROGRAM, args, options);
   }
 
   void WriteWorld(const std::string& extra) {
     Write("DEMO.WLD",
           "GRPH graph.d32\r\nNAME demo\r\nPLAY intro.dat\r\nLOAD title.9xz\r\nJUMP 3\r\n"
-          "STOS abc\r\n" + extra);
+          "STOS abc\r\n" +
+              extra);
     Write("graph.d32", std::string(128, '\0') + std::string(128, '\x5a'));
     Write("intro.dat", "hello");
     std::string title(86, 'h');
@@ -49,9 +52,9 @@ class VorpaneToolsTest : public VorpaneTest {
 
   void BuildAndCleanUp(bool comspec);
 
-  const std::string packed_ = PackedRecord(std::string(128, '\0') + std::string(128, '\x5a')) +
-                              PackedRecord("hello") + PackedRecord("level" + std::string(28, '\xff')) +
-                              PackedRecord(std::string("\0\4\0\3", 4));
+  const std::string packed_ =
+      PackedRecord(std::string(128, '\0') + std::string(128, '\x5a')) + PackedRecord("hello") +
+      PackedRecord("level" + std::string(28, '\xff')) + PackedRecord(std::string("\0\4\0\3", 4));
 };
 
 TEST_F(VorpaneToolsTest, BuildsAndCleansUp) {
@@ -70,8 +73,8 @@ void VorpaneToolsTest::BuildAndCleanUp(bool comspec) {
   EXPECT_EQ(r.out.find("DosError"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Starting squish92 -n & build\n"), std::string::npos);
   // The build command saw the wrapper and the packed world.
-  EXPECT_EQ(File("built.log"), "DEMO.ASM 157\nDEMO.$$$ " + std::to_string(packed_.size()) +
-                                   "\nos.h 67\n");
+  EXPECT_EQ(File("built.log"),
+            "DEMO.ASM 157\nDEMO.$$$ " + std::to_string(packed_.size()) + "\nos.h 67\n");
   EXPECT_EQ(File("packed.bin"), packed_);
   // Every temporary file is gone, unrelated .$$$ files included; os.h stays.
   EXPECT_EQ(Files(), "DEMO.WLD build built.log graph.d32 intro.dat os.h packed.bin title.9xz");
@@ -110,8 +113,9 @@ TEST_F(VorpaneToolsTest, TheBuildCommandsStatusDecidesAndTheCleanUpsDoesNot) {
     auto r = Build({"DEMO", "asm"});
     EXPECT_EQ(r.status, status) << r.err;
     std::string ending = "\nFile not found\n";
-    if (status) ending += body == "exit 3" ? "Build command asm failed (exit 3)\n"
-                                           : "Build command asm failed (exit 137)\n";
+    if (status)
+      ending += body == "exit 3" ? "Build command asm failed (exit 3)\n"
+                                 : "Build command asm failed (exit 137)\n";
     EXPECT_TRUE(r.out.ends_with(ending)) << r.out;
     EXPECT_EQ(Files(), "DEMO.WLD asm build graph.d32 intro.dat os.h title.9xz");
   }
