@@ -17,6 +17,7 @@
 #include "pc/window/mouse_map.h"
 #include "pc/window/sdl_display.h"
 #include "pc/window/text_render.h"
+#include "pc/window/wait_event.h"
 
 namespace ostrovan::pc {
 namespace {
@@ -215,7 +216,7 @@ class WindowMachine final : public Machine {
   void PresentAndWait(int timeout_ms) {
     Present();
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, timeout_ms)) {
+    if (window::WaitEvent(event, timeout_ms)) {
       Handle(event);
       Pump();
     }
