@@ -4,10 +4,10 @@
 
 #include <SDL.h>
 
-namespace ostrovan::window {
+namespace ostrovan::pc::window {
 
 // Takes the next event into `event` and answers true, or answers false when
 // `timeout_ms` pass first; a negative timeout waits for ever.
 bool WaitEvent(SDL_Event& event, int timeout_ms);
 
-}  // namespace ostrovan::window
+}  // namespace ostrovan::pc::window

@@ -6,7 +6,7 @@
 
 #include "pc/window/wait_event.h"
 
-namespace ostrovan::window {
+namespace ostrovan::pc::window {
 namespace {
 
 constexpr int LookEveryMs = 16;
@@ -27,4 +27,4 @@ bool WaitEvent(SDL_Event& event, int timeout_ms) {
   }
 }
 
-}  // namespace ostrovan::window
+}  // namespace ostrovan::pc::window

@@ -1,9 +1,9 @@
 #include "pc/window/wait_event.h"
 
-namespace ostrovan::window {
+namespace ostrovan::pc::window {
 
 bool WaitEvent(SDL_Event& event, int timeout_ms) {
   return SDL_WaitEventTimeout(&event, timeout_ms) == 1;
 }
 
-}  // namespace ostrovan::window
+}  // namespace ostrovan::pc::window
