@@ -88,6 +88,18 @@
     try { return mod.FS.stat(name).mtime.getTime(); } catch (e) { return null; }
   }
 
+  // Work that was never handed out is not thrown away without a question:
+  // the editor's title says modified while the pictures differ from its
+  // file, and Save hands out the pictures without touching that file.
+  let lastHandedOut = null;
+  function mayDiscard() {
+    if (!mod || state.ended !== null || !/ - modified( |$)/.test(document.title)) return true;
+    try {
+      if (sameBytes(picturesNow(), lastHandedOut)) return true;
+    } catch (e) { /* unreadable pictures are asked about as well */ }
+    return window.confirm(fileName + ' has changes that were never saved. Throw them away?');
+  }
+
   // What the editor itself wrote to its file goes out as a download.
   function handOverSave() {
     const stamp = stampOf(fileName);
@@ -178,11 +190,13 @@
         mod.FS.writeFile('/tmp/in.png', bytes);
         const run = graphsheet(['import', '/tmp/in.png', '/tmp/in' + ext, '--size', String(size)]);
         if (run.status !== 0) { say(file.name + ': ' + run.text, true); return; }
+        if (!mayDiscard()) return;
         restartWith(baseName(file.name) + ext, mod.FS.readFile('/tmp/in' + ext));
         return;
       }
       const problem = graphFileProblem(file.name, bytes);
       if (problem) { say(problem + ' Your work is as it was.', true); return; }
+      if (!mayDiscard()) return;
       restartWith(file.name, bytes);
     }, (e) => say(file.name + ' could not be read: ' + e, true));
   }
@@ -204,13 +218,21 @@
 
   // --- the buttons ---
   $('size').value = String(size);
-  $('size').onchange = () => restartWith(null, null, Number($('size').value));
-  $('new').onclick = () => restartWith(null, null);
+  $('size').onchange = () => {
+    if (mayDiscard()) restartWith(null, null, Number($('size').value));
+    else $('size').value = String(size);
+  };
+  $('new').onclick = () => { if (mayDiscard()) restartWith(null, null); };
   $('open').onclick = () => $('open-file').click();
-  $('open-file').onchange = () => { if ($('open-file').files[0]) openFile($('open-file').files[0]); };
+  $('open-file').onchange = () => {
+    const file = $('open-file').files[0];
+    $('open-file').value = '';
+    if (file) openFile(file);
+  };
   $('save').onclick = () => {
     if (!mod || state.ended !== null) { say('Nothing to save: the editor has ended.', true); return; }
-    download(fileName, picturesNow());
+    lastHandedOut = picturesNow();
+    download(fileName, lastHandedOut);
     say('Saved ' + fileName + ' (a download).');
   };
   $('export').onclick = () => {

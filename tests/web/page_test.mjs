@@ -236,6 +236,40 @@ await check('the work survives a reload: the page offers it back', async () => {
   assert.ok((await downloaded('EDIT.D32')).equals(edited), 'the restored pictures differ');
 });
 
+await check('New asks before it throws away work that was never saved, and keeps it when told no', async () => {
+  const asked = [];
+  let answer = false;
+  const onDialog = async (d) => { asked.push(d.message()); if (answer) await d.accept(); else await d.dismiss(); };
+  page.on('dialog', onDialog);
+  try {
+    // Just saved: nothing to ask.
+    await page.evaluate(() => { window.marker = 3; });
+    await page.click('#new');
+    await page.waitForFunction(() => !window.marker && window.spritePage && window.spritePage.ready);
+    await sleep(300);
+    assert.deepEqual(asked, []);
+    await page.click('#canvas');
+    await key('Enter');
+    await key('Space');
+    await sleep(500);
+    assert.match(await page.title(), / - modified/);
+    await page.evaluate(() => { window.marker = 4; });
+    await page.click('#new');
+    await sleep(500);
+    assert.equal(asked.length, 1);
+    assert.match(asked[0], /never saved/);
+    assert.equal(await page.evaluate(() => window.marker), 4, 'the page was left though the answer was no');
+    const kept = await page.evaluate(() => document.title);
+    assert.match(kept, / - modified/);
+    answer = true;
+    await page.click('#new');
+    await page.waitForFunction(() => !window.marker && window.spritePage && window.spritePage.ready);
+    assert.equal(asked.length, 2);
+  } finally {
+    page.off('dialog', onDialog);
+  }
+});
+
 await check('a refused storage is said on the page', async () => {
   const other = await browser.newPage();
   await other.evaluateOnNewDocument(() => {
