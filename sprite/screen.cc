@@ -51,11 +51,4 @@ void DrawEditScreen(const EditorState& ed, FrameBuffer& screen) {
   DrawCursorBlock(ed, screen);
 }
 
-bool MouseCell(std::uint16_t mouse_x, std::uint16_t mouse_y, int& x, int& y) {
-  if (mouse_x >= 8 * GraphSize || mouse_y >= 4 * GraphSize) return false;
-  x = mouse_x / 8;
-  y = mouse_y / 4;
-  return true;
-}
-
 }  // namespace ostrovan::sprite

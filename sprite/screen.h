@@ -37,8 +37,4 @@ void DrawGraph(const EditorState& ed, FrameBuffer& screen, int g, int x0, int y0
 // The whole editing screen: grid, preview of the current graph, cursor block.
 void DrawEditScreen(const EditorState& ed, FrameBuffer& screen);
 
-// The cell under a mouse position in driver units; false outside the grid's
-// mouse area (x < 8N, y < 4N).
-bool MouseCell(std::uint16_t mouse_x, std::uint16_t mouse_y, int& x, int& y);
-
 }  // namespace ostrovan::sprite

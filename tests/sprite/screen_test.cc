@@ -104,33 +104,6 @@ TEST_F(Screen, MouseEditDrawsTheFourByFourBlockOnly) {
   EXPECT_EQ(At(3, 3), SetColour);
 }
 
-TEST(MouseCell, OnlyTheGridsAreaCounts) {
-  struct {
-    int mx, my;
-    bool inside;
-    int x, y;
-  } cases[] = {
-      {0, 0, true, 0, 0},
-      {7, 3, true, 0, 0},
-      {8, 4, true, 1, 1},
-      {8 * N - 1, 4 * N - 1, true, N - 1, N - 1},
-      {8 * N, 0, false, 0, 0},
-      {0, 4 * N, false, 0, 0},
-      {65535, 0, false, 0, 0},
-      {0, 65535, false, 0, 0},
-      {8 * 5 + 7, 4 * 9 + 2, true, 5, 9},
-  };
-  for (auto tc : cases) {
-    int x = -1, y = -1;
-    EXPECT_EQ(MouseCell(std::uint16_t(tc.mx), std::uint16_t(tc.my), x, y), tc.inside)
-        << tc.mx << "," << tc.my;
-    if (tc.inside) {
-      EXPECT_EQ(x, tc.x);
-      EXPECT_EQ(y, tc.y);
-    }
-  }
-}
-
 // A machine that records the screen every time a key is read.
 class PageRecorder : public pc::Machine {
  public:
