@@ -1,7 +1,8 @@
-// SDL's wait in the browser looks for an event every millisecond, which keeps
-// a few percent of a core busy while the editor only waits for a key. Here
-// the page sleeps a frame's time between looks instead: a key is taken at
-// most one frame later, and a waiting page costs next to nothing.
+// SDL's own wait in the browser looks for an event every millisecond, which
+// keeps a few percent of a core busy while the editor only waits for a key.
+// Here the editor sleeps until the page sees input, and SDL, whose handlers
+// run as the browser hands the input over, has the event queued by the time
+// the sleeper wakes.
 #include <emscripten.h>
 
 #include "pc/window/wait_event.h"
@@ -9,7 +10,29 @@
 namespace ostrovan::pc::window {
 namespace {
 
-constexpr int LookEveryMs = 16;
+// Sleeps until the page has input or `timeout_ms` pass. A negative timeout
+// still wakes every few seconds, for an event that came another way (the
+// pointer leaving the canvas, say); more often would cost more than the
+// waiting itself, since each wake-up unwinds and rewinds the editor's stack.
+// The script is JavaScript, which the C++ layout would break.
+// clang-format off
+EM_ASYNC_JS(void, SleepUntilInput, (int timeout_ms), {
+  await new Promise((resolve) => {
+    const kinds = ['keydown', 'keyup', 'keypress', 'mousedown', 'mouseup', 'mousemove', 'wheel',
+                   'pointerdown', 'pointerup', 'touchstart', 'touchend', 'focus', 'blur', 'resize',
+                   'visibilitychange'];
+    let timer = null;
+    const done = () => {
+      kinds.forEach((kind) => window.removeEventListener(kind, wake, true));
+      clearTimeout(timer);
+      resolve();
+    };
+    const wake = () => setTimeout(done, 0);
+    kinds.forEach((kind) => window.addEventListener(kind, wake, true));
+    timer = setTimeout(done, timeout_ms >= 0 ? timeout_ms : 5000);
+  });
+});
+// clang-format on
 
 }  // namespace
 
@@ -17,13 +40,13 @@ bool WaitEvent(SDL_Event& event, int timeout_ms) {
   const Uint32 start = SDL_GetTicks();
   for (;;) {
     if (SDL_PollEvent(&event)) return true;
-    int left = LookEveryMs;
+    int left = -1;
     if (timeout_ms >= 0) {
       const int passed = static_cast<int>(SDL_GetTicks() - start);
       if (passed >= timeout_ms) return false;
-      if (timeout_ms - passed < left) left = timeout_ms - passed;
+      left = timeout_ms - passed;
     }
-    emscripten_sleep(left);
+    SleepUntilInput(left);
   }
 }
 
