@@ -1,5 +1,5 @@
 // The break every host shares: noting it and answering it. Catching it is
-// the host's (break_posix.cc, break_win32.cc).
+// the host's (break_posix.cc, break_win32.cc, break_browser.cc).
 #include "common/break.h"
 
 #include <atomic>

@@ -2,7 +2,7 @@
 // Ctrl-Break on the console. A break is noted when it comes and answered at
 // the program's next console operation, which writes "^C" and a line end and
 // ends the program with status 255. The handling is the host's
-// (break_posix.cc, break_win32.cc).
+// (break_posix.cc, break_win32.cc, break_browser.cc).
 #pragma once
 
 #include <memory>

@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <system_error>
 #include <thread>
 
 #include "common/break.h"
@@ -51,19 +50,10 @@ bool StartWakerThread() {
   sigset_t all, old;
   sigfillset(&all);
   pthread_sigmask(SIG_SETMASK, &all, &old);
-  bool started = true;
-  try {
-    std::thread(CallWakerOnBreak, fds[0]).detach();
-  } catch (const std::system_error&) {
-    // A host without threads (the browser) has no Ctrl-Break to wake a
-    // wait for either: the waits go on without a waker.
-    started = false;
-    close(fds[0]);
-    close(fds[1]);
-  }
+  std::thread(CallWakerOnBreak, fds[0]).detach();
   pthread_sigmask(SIG_SETMASK, &old, nullptr);
-  if (started) wake_pipe.store(fds[1]);
-  return started;
+  wake_pipe.store(fds[1]);
+  return true;
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ void RuntimeErrorStop(int code, std::string_view name) {
   throw ProgramStop{code};
 }
 
-int RunProgram(const std::function<int()>& body) {
+int RunProgramBody(const std::function<int()>& body) {
   host::TreatFileSizeLimitAsFullDisk();
   int status;
   try {

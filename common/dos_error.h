@@ -1,7 +1,7 @@
 // DOS error numbers and the run-time error stop.
 //
 // A program ends early by throwing ProgramStop; its main() catches it through
-// RunProgram and returns the status. Unwinding closes (and so flushes) every
+// RunProgramBody and returns the status. Unwinding closes (and so flushes) every
 // open file on the way out, so what was written before a failure stays on disk.
 #pragma once
 
@@ -39,8 +39,9 @@ struct ProgramStop {
 // program with status N.
 [[noreturn]] void RuntimeErrorStop(int code, std::string_view name);
 
-// Runs a program's body, with a file-size limit taken as a full disk, and turns a ProgramStop into
+// Runs this program's own body in this process (RunChildProgram starts
+// another program file), with a file-size limit taken as a full disk, and turns a ProgramStop into
 // its exit status; a body that returns normally gives its own status.
-int RunProgram(const std::function<int()>& body);
+int RunProgramBody(const std::function<int()>& body);
 
 }  // namespace ostrovan

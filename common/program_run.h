@@ -13,7 +13,7 @@ namespace ostrovan::host {
 extern const char SearchPathSeparator;
 
 // A file-size limit is a full disk: a write beyond it fails with error 101
-// rather than ending the program. RunProgram calls it for every program.
+// rather than ending the program. RunProgramBody calls it for every program.
 void TreatFileSizeLimitAsFullDisk();
 
 // This process's id, for names no other process takes.
@@ -24,12 +24,14 @@ std::string GetEnvironment(std::string_view name);
 // The same, telling a variable that is not set at all from one set empty.
 std::optional<std::string> FindEnvironment(std::string_view name);
 
-// The command interpreter a DOS program starts when COMSPEC is not set. On
-// Windows that is the system's own, cmd.exe. A POSIX shell never sets
-// COMSPEC, so there it is doscmd: the one beside this program's own file,
-// which is where a package or a build puts it, and otherwise the bare name,
-// for the search path.
-std::string DefaultCommandInterpreter();
+// The command interpreter a DOS program starts, given COMSPEC (nothing when
+// it is not set). A COMSPEC that is set names it. Unset, on Windows it is the
+// system's own, cmd.exe, and so it is for an empty COMSPEC too, as Windows'
+// own C library takes it; a POSIX shell never sets COMSPEC, so there it is
+// doscmd: the one beside this program's own file, which is where a package or
+// a build puts it, and otherwise the bare name, for the search path. On POSIX
+// an empty COMSPEC stays empty, naming no program.
+std::string CommandInterpreter(const std::optional<std::string>& comspec);
 
 // The directories of the program search path, in order (PATH).
 // Empty entries are left out: the caller searches the current directory first.
@@ -49,14 +51,15 @@ struct ProgramRun {
 
 enum class Search { None, PathWhenBare };
 
-// Runs the program file at `path` with `args` after its own name and waits
-// for it. On Windows the arguments are joined into the command line as they
-// are, as a DOS command tail, without quoting. With Search::None `path` names the file itself (a
-// bare name is in the current directory); with PathWhenBare a name without "/" is searched on the
-// program search path, as a shell does. While it runs the break keys are its business: this process
-// ignores SIGINT and SIGQUIT, and the program starts with both at their defaults, whatever this
-// process had set.
-ProgramRun RunProgramFile(const std::string& path, const std::vector<std::string>& args,
-                          Search search = Search::None);
+// Starts the program file at `path` as a child process, with `args` after its
+// own name, and waits for it (RunProgramBody, by contrast, runs this
+// program's own body in this process). On Windows the arguments are joined into the command line as
+// they are, as a DOS command tail, without quoting. With Search::None `path` names the file itself
+// (a bare name is in the current directory); with PathWhenBare a name without "/" is searched on
+// the program search path, as a shell does. While it runs the break keys are its business: this
+// process ignores SIGINT and SIGQUIT, and the program starts with both at their defaults, whatever
+// this process had set.
+ProgramRun RunChildProgram(const std::string& path, const std::vector<std::string>& args,
+                           Search search = Search::None);
 
 }  // namespace ostrovan::host

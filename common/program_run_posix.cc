@@ -43,7 +43,8 @@ int ProcessId() {
   return int(getpid());
 }
 
-std::string DefaultCommandInterpreter() {
+std::string CommandInterpreter(const std::optional<std::string>& comspec) {
+  if (comspec) return *comspec;
   // The program's own file, links followed: a link to it elsewhere on PATH
   // still finds the doscmd installed with it.
   std::string self(4096, '\0');
@@ -61,8 +62,8 @@ bool IsProgramFile(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
-ProgramRun RunProgramFile(const std::string& path, const std::vector<std::string>& args,
-                          Search search) {
+ProgramRun RunChildProgram(const std::string& path, const std::vector<std::string>& args,
+                           Search search) {
   ProgramRun run;
   if (path.empty()) {
     run.error = FileNotFound;

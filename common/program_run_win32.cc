@@ -50,7 +50,8 @@ int ProcessId() {
   return int(GetCurrentProcessId());
 }
 
-std::string DefaultCommandInterpreter() {
+std::string CommandInterpreter(const std::optional<std::string>& comspec) {
+  if (comspec && !comspec->empty()) return *comspec;
   return "cmd.exe";
 }
 
@@ -59,8 +60,8 @@ bool IsProgramFile(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-ProgramRun RunProgramFile(const std::string& path, const std::vector<std::string>& args,
-                          Search search) {
+ProgramRun RunChildProgram(const std::string& path, const std::vector<std::string>& args,
+                           Search search) {
   ProgramRun run;
   if (path.empty()) {
     run.error = FileNotFound;

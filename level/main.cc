@@ -16,7 +16,7 @@ constexpr std::string_view Help =
 int main(int argc, char** argv) {
   if (ostrovan::AnswerHelpOrVersion({argv + 1, argv + argc}, "ZAMBRIL", Help)) return 0;
   ostrovan::InstallBreakHandler();
-  return ostrovan::RunProgram([&] {
+  return ostrovan::RunProgramBody([&] {
     ostrovan::Disk& disk = ostrovan::HostDisk();
     ostrovan::level::LevelConverter lc(disk);
     return ostrovan::level::ConvertLevel(disk, lc, argc > 1 ? argv[1] : "");

@@ -1,5 +1,5 @@
-// The window backend's entry point. The editor's own build supplies a stand-in
-// (no_window.cc) when the window backend is not built.
+// The window backend's entry point. When the window backend is not built,
+// pc/CMakeLists.txt links a stand-in (no_window.cc) that opens none.
 #pragma once
 
 #include <memory>

@@ -5,6 +5,7 @@
 #include "sprite/graph_file.h"
 #include "sprite/graph_store.h"
 #include "sprite/main_loop.h"
+#include "sprite/saved_state.h"
 #include "sprite/text_lines.h"
 #include "sprite/title.h"
 #include "sprite/undo.h"

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
                                     Help()))
     return 0;
   ostrovan::InstallBreakHandler();
-  return ostrovan::RunProgram([&] {
+  return ostrovan::RunProgramBody([&] {
     ostrovan::Disk& disk = ostrovan::HostDisk();
     auto machine = ChooseMachine(disk);
     if (!machine) return 1;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "sprite/graph_store.h"
+#include "sprite/grid_geometry.h"
 
 namespace ostrovan::sprite {
 
@@ -17,21 +18,30 @@ void ClearScreen(FrameBuffer& screen) {
   FillBox(screen, 0, 0, 319, 199, BackgroundColour);
 }
 
+namespace {
+
+// The box of cell (x, y) reaching `extent` pixels past the cell's own
+// CellPixels - 1: 1 for the overlapping 5x5 box, 0 for the cell's own block.
+void FillCellBox(FrameBuffer& screen, int x, int y, int extent, std::uint8_t colour) {
+  const int last = CellPixels - 1 + extent;
+  FillBox(screen, std::uint16_t(CellLeft(x)), std::uint16_t(CellTop(y)),
+          std::uint16_t(CellLeft(x) + last), std::uint16_t(CellTop(y) + last), colour);
+}
+
+}  // namespace
+
 void DrawGrid(const EditorState& ed, FrameBuffer& screen) {
   for (int y = 0; y < GraphSize; ++y)
     for (int x = 0; x < GraphSize; ++x)
-      FillBox(screen, std::uint16_t(4 * x), std::uint16_t(4 * y), std::uint16_t(4 * x + 4),
-              std::uint16_t(4 * y + 4), Cell(ed.EditGrid, x, y) ? SetColour : ClearColour);
+      FillCellBox(screen, x, y, 1, Cell(ed.EditGrid, x, y) ? SetColour : ClearColour);
 }
 
 void DrawCursorBlock(const EditorState& ed, FrameBuffer& screen) {
-  FillBox(screen, std::uint16_t(4 * ed.CursorX), std::uint16_t(4 * ed.CursorY),
-          std::uint16_t(4 * ed.CursorX + 4), std::uint16_t(4 * ed.CursorY + 4), CursorColour);
+  FillCellBox(screen, ed.CursorX, ed.CursorY, 1, CursorColour);
 }
 
 void DrawCell(FrameBuffer& screen, int x, int y, std::uint8_t colour) {
-  FillBox(screen, std::uint16_t(4 * x), std::uint16_t(4 * y), std::uint16_t(4 * x + 3),
-          std::uint16_t(4 * y + 3), colour);
+  FillCellBox(screen, x, y, 0, colour);
 }
 
 void DrawGraph(const EditorState& ed, FrameBuffer& screen, int g, int x0, int y0) {

@@ -2,17 +2,11 @@
 
 #include <cstdlib>
 
+#include "sprite/grid_geometry.h"
 #include "sprite/grid_ops.h"
 
 namespace ostrovan::sprite {
 namespace {
-
-// The cell column or row of a driver coordinate, read as the signed 16-bit
-// register it is; beside the grid it lies outside 0..N-1.
-int CellOf(std::uint16_t units, int units_per_cell) {
-  int value = std::int16_t(units);
-  return value >= 0 ? value / units_per_cell : -((-value + units_per_cell - 1) / units_per_cell);
-}
 
 bool InGrid(int x, int y) {
   return x >= 0 && x < GraphSize && y >= 0 && y < GraphSize;
@@ -32,7 +26,9 @@ void Paint(EditorState& ed, int x, int y, bool set, std::vector<CellChange>& cha
 std::vector<CellChange> Stroke::MoveTo(EditorState& ed, std::uint16_t mouse_x,
                                        std::uint16_t mouse_y, std::uint16_t buttons) {
   std::vector<CellChange> changes;
-  const int x = CellOf(mouse_x, 8), y = CellOf(mouse_y, 4);
+  // The driver's registers are signed: a position beside the grid lies
+  // outside 0..N-1.
+  const int x = CellColumnAt(std::int16_t(mouse_x)), y = CellRowAt(std::int16_t(mouse_y));
   const bool line = buttons != 0 && buttons == buttons_;
   int from_x = line ? x_ : x, from_y = line ? y_ : y;
   buttons_ = buttons;

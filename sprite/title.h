@@ -5,23 +5,19 @@
 //   sprite32 - HERO.D32 - graph 3 - saved 12 graphs
 //   sprite32 - HERO.D32 - graph 3 - modified - saved 5 graphs - graphs 7 and 9 not saved: graph 5
 //   is empty
+// What counts as saved is the saved state's rule (saved_state.h).
 #pragma once
 
 #include <string>
 
 #include "pc/machine.h"
 #include "sprite/editor_state.h"
+#include "sprite/saved_state.h"
 
 namespace ostrovan::sprite {
 
 // sprite32 or sprite16.
 std::string ProgramName();
-// True when the pictures are those the file holds (as loaded or last saved).
-bool PicturesSaved(const EditorState& ed);
-// Notes a save that has just written the pictures as they are: the file now
-// holds them up to the first empty graph, and the title tells what it left
-// out until the pictures change.
-void NoteSave(EditorState& ed);
 // What the last save wrote: "saved N graphs", and the graphs with pictures
 // that the first empty graph kept out of the file.
 std::string SaveNote(const EditorState& ed);

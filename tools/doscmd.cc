@@ -20,7 +20,7 @@ int RunCommandTail(Disk& disk, std::string_view tail) {
   if (!path.empty()) {
     // The program writes to the same console: what we wrote comes first.
     ConsoleFlush();
-    host::ProgramRun run = host::RunProgramFile(path, command.args);
+    host::ProgramRun run = host::RunChildProgram(path, command.args);
     if (run.error == 0) return run.status;
   }
   ConsoleWriteLine("Bad command or file name");

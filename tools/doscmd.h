@@ -10,7 +10,7 @@ class Disk;
 
 namespace ostrovan::tools {
 
-inline constexpr std::string_view DoscmdUsage = "Usage: doscmd /C command";
+inline constexpr std::string_view DoscmdUsage = "usage: doscmd /C command";
 
 // Carries out one command tail and gives the interpreter's exit status: the
 // status of the program it ran, del's own, or 1 for a tail it cannot take.

@@ -16,7 +16,7 @@ constexpr std::string_view Help =
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (ostrovan::AnswerHelpOrVersion(args, "doscmd", Help)) return 0;
-  return ostrovan::RunProgram([&] {
+  return ostrovan::RunProgramBody([&] {
     return ostrovan::tools::RunCommandTail(ostrovan::HostDisk(), ostrovan::JoinWords(args));
   });
 }

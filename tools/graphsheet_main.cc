@@ -7,6 +7,6 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  return ostrovan::RunProgram(
+  return ostrovan::RunProgramBody(
       [&] { return ostrovan::tools::GraphSheet(ostrovan::HostDisk(), args); });
 }

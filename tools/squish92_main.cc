@@ -14,6 +14,6 @@ constexpr std::string_view Help =
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (ostrovan::AnswerHelpOrVersion(args, "squish92", Help)) return 0;
-  return ostrovan::RunProgram(
+  return ostrovan::RunProgramBody(
       [&] { return ostrovan::tools::Squish92(ostrovan::HostDisk(), args); });
 }

@@ -71,7 +71,7 @@ EMSCRIPTEN_KEEPALIVE int page_write_pictures(const char* name) {
 // the console as the desktop program prints them.
 EMSCRIPTEN_KEEPALIVE int page_graphsheet(const char* args) {
   const std::vector<std::string> list = Lines(args);
-  int status = RunProgram([&] { return tools::GraphSheet(HostDisk(), list); });
+  int status = RunProgramBody([&] { return tools::GraphSheet(HostDisk(), list); });
   ConsoleFlush();
   return status;
 }
@@ -81,7 +81,7 @@ EMSCRIPTEN_KEEPALIVE int page_graphsheet(const char* args) {
 EMSCRIPTEN_KEEPALIVE int page_zambril(const char* dir, const char* name) {
   char here[4096];
   if (!getcwd(here, sizeof here) || chdir(dir) != 0) return 1;
-  int status = RunProgram([&] {
+  int status = RunProgramBody([&] {
     Disk& disk = HostDisk();
     level::LevelConverter lc(disk);
     return level::ConvertLevel(disk, lc, name);
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
   // canvas back.
   SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  int status = RunProgram([&] {
+  int status = RunProgramBody([&] {
     auto window = pc::OpenWindowMachine(sprite::ProgramName());
     if (!window) return 1;
     web::PageMachine machine(std::move(window),

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (ostrovan::AnswerHelpOrVersion(args, "Vorpane", Help)) return 0;
   ostrovan::InstallBreakHandler();
-  return ostrovan::RunProgram([&] {
+  return ostrovan::RunProgramBody([&] {
     static ostrovan::world::WorldDescription world;
     return ostrovan::world::BuildWorld(ostrovan::HostDisk(), world,
                                        ostrovan::SplitWords(ostrovan::JoinWords(args)));

@@ -24,11 +24,10 @@ void ReportFailedRun(WorldDescription& world, const std::string& step, int statu
 host::ProgramRun RunThroughInterpreter(WorldDescription& world, std::string_view command) {
   std::string tail = "/C " + std::string(command);
   if (tail.size() > CommandTailLength) tail.resize(CommandTailLength);
-  // Set but empty or wrong, COMSPEC fails the start as it names no program.
-  const std::optional<std::string> comspec = host::FindEnvironment("COMSPEC");
-  const std::string interpreter =
-      comspec ? comspec->substr(0, ComspecLength) : host::DefaultCommandInterpreter();
-  host::ProgramRun run = host::RunProgramFile(interpreter, {tail}, host::Search::PathWhenBare);
+  std::optional<std::string> comspec = host::FindEnvironment("COMSPEC");
+  if (comspec && comspec->size() > ComspecLength) comspec->resize(ComspecLength);
+  const std::string interpreter = host::CommandInterpreter(comspec);
+  host::ProgramRun run = host::RunChildProgram(interpreter, {tail}, host::Search::PathWhenBare);
   world.DosError = std::int16_t(run.error);
   return run;
 }

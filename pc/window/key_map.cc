@@ -95,6 +95,12 @@ KeyDown MapKeyDown(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16_t mod
   return {};
 }
 
+char KeypadCharacter(SDL_Scancode scancode) {
+  for (const KeypadKey& k : Keypad)
+    if (k.scancode == scancode) return k.digit;
+  return 0;
+}
+
 std::vector<std::uint8_t> MapTextInput(std::string_view utf8) {
   std::vector<std::uint8_t> keys;
   for (char c : utf8) {

@@ -39,6 +39,10 @@ struct KeyDown {
 // otherwise.
 KeyDown MapKeyDown(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16_t mod);
 
+// The character a keypad key types with Num Lock on ('0'..'9', '.'), or 0
+// for any other key. The host may bring it as text input of its own as well.
+char KeypadCharacter(SDL_Scancode scancode);
+
 // The characters of one text-input event that a DOS program can get: the
 // printable ASCII characters; others are dropped.
 std::vector<std::uint8_t> MapTextInput(std::string_view utf8);

@@ -1,7 +1,9 @@
 // The machine in a window: the text screen and the frame buffer shown through
-// SdlDisplay, keys and mouse from SDL's events. Every wait sleeps in
-// SDL_WaitEventTimeout; the screen is shown only then, after every event
-// already queued has been taken, so a key's effect is in the next picture.
+// SdlDisplay, keys and mouse from SDL's events. Every wait sleeps in the
+// host's WaitEvent (SDL's own wait on the desktop, one that gives the page
+// back to the browser there); the screen is shown only before such a wait,
+// after every event already queued has been taken, so a key's effect is in
+// the next picture.
 #include "pc/window_machine.h"
 
 #include <SDL.h>
@@ -287,10 +289,7 @@ class WindowMachine final : public Machine {
     // The keypad's keys also bring text input of their own when the host
     // thinks Num Lock is on; the key-down event has already said what the
     // key is, so that text is not a second key.
-    if (keysym.scancode >= SDL_SCANCODE_KP_1 && keysym.scancode <= SDL_SCANCODE_KP_PERIOD) {
-      static constexpr char KeypadText[] = "1234567890.";
-      swallow_text_ = static_cast<std::uint8_t>(KeypadText[keysym.scancode - SDL_SCANCODE_KP_1]);
-    }
+    swallow_text_ = static_cast<std::uint8_t>(window::KeypadCharacter(keysym.scancode));
     if (down.kind == KeyDown::Key) PushKey(down.key);
   }
 

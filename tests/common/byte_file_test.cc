@@ -20,7 +20,7 @@ using testing::WriteFile;
 
 // Runs `body` and returns the status a program would end with.
 int StopStatus(const std::function<void()>& body) {
-  return RunProgram([&] {
+  return RunProgramBody([&] {
     body();
     return 0;
   });

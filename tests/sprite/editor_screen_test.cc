@@ -70,6 +70,17 @@ TEST(EditorScreen, LeftButtonPaintsUnderThePointerAndThePreviewLags) {
   EXPECT_EQ(run.File("g.d32"), GraphFileOf({{{0, 0}, {2, 1}, {6, 0}}}));
 }
 
+// A key ends the stroke even while the button stays down: the next reading
+// paints only the cell under the pointer, not a line from where the pointer
+// was before the key.
+TEST(EditorScreen, AKeyEndsTheStrokeUnderAHeldButton) {
+  EditorRun run;
+  auto result = run.Run({"line", "mouse 0 0 1", "key Right", "mouse 80 8 1", "mouse 80 8 0",
+                         "key S", "key Esc", "key N"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(run.File("g.d32"), GraphFileOf({{{0, 0}, {10, 2}}}));
+}
+
 TEST(EditorScreen, ButtonsOnlyChangeCellsThatNeedIt) {
   // Over a cell that already shows what the button would make, nothing is
   // drawn: the keyboard cursor's block over it stays.

@@ -20,6 +20,14 @@ std::vector<Picture> Dots(int n) {
   return graphs;
 }
 
+// Enters the editor, moves on to graph g and presses `key` there.
+std::vector<std::string> GraphKeys(int g, const std::string& key) {
+  std::vector<std::string> keys{"line"};
+  keys.insert(keys.end(), std::size_t(g), "key +");
+  keys.push_back(key);
+  return keys;
+}
+
 struct TitleCase {
   const char* what;
   std::vector<Picture> file;  // HERO.D32 as the run finds it; none when empty
@@ -72,6 +80,8 @@ TEST(EditorTitle, FollowsKeysClicksAndSaves) {
        Dots(2),
        {"line", "key Space", "key S", "key W"},
        Base + "0 - modified"},
+      {"a change to the last graph alone", Dots(1), GraphKeys(255, "key Space"),
+       Base + "255 - modified"},
       {"a change to a graph no longer shown",
        {},
        {"line", "key Space", "key +"},

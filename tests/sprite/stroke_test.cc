@@ -67,6 +67,12 @@ const StrokeCase Cases[] = {
      {{8 * (N - 3), 0, 1}, {8 * (N + 5), 0, 1}},
      Row(0, N - 3, N - 1)},
     {"a drag in from left of the screen", {}, {{-16, 8, 1}, {16, 8, 1}}, Row(2, 0, 2)},
+    // A pointer one to three pixels into the bar left of or above the grid
+    // lies in column or row -1, never 0.
+    {"a click 1 pixel left of the grid", {}, {{-2, 0, 1}}, {}},
+    {"a click 3 pixels left of the grid", {}, {{-6, 4, 1}}, {}},
+    {"a click 1 pixel above the grid", {}, {{8, -1, 1}}, {}},
+    {"a click 3 pixels above the grid", {}, {{0, -3, 1}}, {}},
     {"a drag beside the grid paints nothing", {}, {{8 * N, 0, 1}, {8 * N + 40, 4 * N + 40, 1}}, {}},
 };
 

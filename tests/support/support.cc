@@ -29,7 +29,7 @@ Outcome RunInProcess(const std::function<int()>& body) {
   Outcome o;
   ::testing::internal::CaptureStdout();
   ::testing::internal::CaptureStderr();
-  o.status = RunProgram(body);
+  o.status = RunProgramBody(body);
   std::fflush(stdout);
   o.out = ::testing::internal::GetCapturedStdout();
   o.err = ::testing::internal::GetCapturedStderr();

@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string Usage = "Usage: doscmd /C command\n";
+const std::string Usage = "usage: doscmd /C command\n";
 
 // A small program: a shell script that the interpreter runs as any other
 // executable file.

@@ -460,6 +460,25 @@ TEST_F(SheetTest, ExportReadsTheSizeFromTheFile) {
   EXPECT_EQ(Read("a.d16"), Read("back.d16"));
 }
 
+// An empty graph file shows no size: sprite32's header is missing from it as
+// much as a sprite16 graph is. Import asks for --size, as for a new file, and
+// leaves the file as it was.
+TEST_F(SheetTest, ImportOntoAnEmptyGraphFileAsksForTheSize) {
+  Write("g.d16", RandomRecords(16, 2, 15));
+  Good({"export", "g.d16", "g.png"});
+  for (const char* name : {"empty.d32", "empty.d16", "EMPTY"}) {
+    SCOPED_TRACE(name);
+    Write(name, "");
+    RunResult r = Graphsheet({"import", "g.png", name});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
+              "graphsheet: import needs --size 32 or --size 16 for a new graph file: a sheet does "
+              "not say whether sprite32 or sprite16 is to edit its graphs");
+    EXPECT_EQ(Read(name), "");
+  }
+}
+
 // An import that replaces a graph file keeps its previous bytes as NAME.bak,
 // replacing an older backup; a new graph file has none.
 TEST_F(SheetTest, AReplacedGraphFileKeepsABackup) {

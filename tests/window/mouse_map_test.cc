@@ -30,6 +30,8 @@ TEST(MouseMapTest, WindowPixelsToDriverUnits) {
       // The bars are off the screen, never its edge.
       {"the left bar's last pixel", 79, 10, side, 320, 200, 0, {-2, 2, 0}},
       {"the left bar's first pixel", 0, 10, side, 320, 200, 0, {-40, 2, 0}},
+      {"3 pixels into the left bar", 77, 10, side, 320, 200, 0, {-2, 2, 0}},
+      {"3 pixels into the top bar", 100, 47, top, 320, 200, 0, {50, -1, 0}},
       {"the right bar", 80 + 1280, 10, side, 320, 200, 0, {640, 2, 0}},
       {"the top bar's last pixel", 100, 49, top, 320, 200, 0, {50, -1, 0}},
       {"the bottom bar", 100, 50 + 800, top, 320, 200, 0, {50, 200, 0}},

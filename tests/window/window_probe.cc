@@ -108,7 +108,7 @@ int Probe(Machine& m) {
 
 int main() {
   ostrovan::InstallBreakHandler();
-  return ostrovan::RunProgram([] {
+  return ostrovan::RunProgramBody([] {
     auto machine = ostrovan::pc::OpenWindowMachine("window_probe");
     if (!machine) return 1;
     return Probe(*machine);

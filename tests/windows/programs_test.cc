@@ -50,9 +50,9 @@ class WindowsPrograms : public ::testing::Test {
   // Runs a program in the work folder, with the environment Wine gives it
   // (COMSPEC names cmd.exe) and the programs' folder first on the search
   // path, where cmd finds squish92.
-  RunResult Run(const std::string& program, const std::vector<std::string>& args) {
-    testing::RunOptions options;
-    options.cwd = dir_.path();
+  RunResult Run(const std::string& program, const std::vector<std::string>& args,
+                testing::RunOptions options = {}) {
+    if (options.cwd.empty()) options.cwd = dir_.path();
     const char* path = std::getenv("PATH");
     options.env.push_back({"PATH", fs::path(Program("squish92.exe")).parent_path().string() + ";" +
                                        (path ? path : "")});
@@ -110,6 +110,32 @@ TEST_F(WindowsPrograms, BuildsTheDemoWorldWithCmd) {
   EXPECT_EQ(
       Files(),
       "Build.Bat DEMO.WLD built.log demo.d32 intro.dat os.h packed.bin title.9xz wrapper.asm");
+}
+
+// Windows' own C library starts cmd.exe when COMSPEC is not set, and when it
+// is set but empty: so does the builder.
+TEST_F(WindowsPrograms, NoComspecOrAnEmptyOneStartsCmd) {
+  struct {
+    const char* what;
+    bool set;
+  } cases[] = {{"unset", false}, {"empty", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path work = dir_ / c.what;
+    CopyDemo(work);
+    WriteFile(work / "Build.Bat", BuildBat);
+    testing::RunOptions options;
+    options.cwd = work;
+    if (c.set)
+      options.env.push_back({"COMSPEC", ""});
+    else
+      options.unset_env.push_back("COMSPEC");
+    RunResult r = Run("Vorpane.exe", {"DEMO", "build"}, options);
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(r.out.find("Could not execute"), std::string::npos) << r.out;
+    EXPECT_EQ(ReadFile(work / "packed.bin"), PackedDemo());
+    EXPECT_EQ(ReadFile(work / "built.log"), Lines({"DEMO.ASM", "DEMO.$$$", "os.h"}));
+  }
 }
 
 TEST_F(WindowsPrograms, CmdKeepsAReadOnlyTemporaryFile) {
