@@ -1,9 +1,9 @@
 // The machine in a window: the text screen and the frame buffer shown through
-// SdlDisplay, keys and mouse from SDL's events. Every wait sleeps in the
-// host's WaitEvent (SDL's own wait on the desktop, one that gives the page
-// back to the browser there); the screen is shown only before such a wait,
-// after every event already queued has been taken, so a key's effect is in
-// the next picture.
+// SdlDisplay, keys and mouse from SDL's events. Every wait sleeps in
+// WaitEvent (wait_event.h: SDL's own wait on a desktop, one that gives the
+// page back between looks in the browser); the screen is shown only before
+// such a wait, after every event already queued has been taken, so a key's
+// effect is in the next picture.
 #include "pc/window_machine.h"
 
 #include <SDL.h>
