@@ -1,0 +1,50 @@
+// The page as an installed app: its service worker keeps every file of one
+// build for use with no network, the page says when a newer build is ready,
+// and graph files the system hands over (an installed page's file handler)
+// open as Open would open them.
+'use strict';
+(() => {
+  const page = window.spritePage;
+  const message = document.getElementById('message');
+
+  if ('serviceWorker' in navigator) {
+    // Beside the page, so its scope is the page's folder wherever that is.
+    navigator.serviceWorker.register('sw.js').then((registration) => {
+      const offer = (worker) => {
+        page.updateReady = true;
+        message.className = '';
+        message.textContent = 'A new version of the page is ready. ';
+        const use = document.createElement('button');
+        use.type = 'button';
+        use.textContent = 'Use it now';
+        use.onclick = () => worker.postMessage('take over');
+        message.appendChild(use);
+      };
+      // A worker waiting behind the one in charge is a newer build.
+      if (registration.waiting && navigator.serviceWorker.controller) offer(registration.waiting);
+      registration.addEventListener('updatefound', () => {
+        const worker = registration.installing;
+        worker.addEventListener('statechange', () => {
+          if (worker.state === 'installed' && navigator.serviceWorker.controller) offer(worker);
+        });
+      });
+    }, (e) => { page.serviceWorkerError = String(e); });
+    let reloading = false;
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      // Only when the user asked for the new build: the first visit's worker
+      // taking charge changes nothing on the page.
+      if (!page.updateReady || reloading) return;
+      reloading = true;
+      location.reload();
+    });
+  }
+
+  if ('launchQueue' in window) {
+    window.launchQueue.setConsumer((params) => {
+      const handle = params.files && params.files[0];
+      if (!handle) return;
+      handle.getFile().then((file) => page.openFile(file),
+                            (e) => { message.className = 'error'; message.textContent = String(e); });
+    });
+  }
+})();

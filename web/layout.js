@@ -1,0 +1,28 @@
+// The picture at the largest size the page's width allows, kept to its shape.
+// Where the width allows it, the picture is a whole number of device pixels
+// for each of the editor's 320 pixels across, so every pixel is as wide as
+// the next; a screen narrower than that gets the whole width instead.
+// Tab and Shift+Tab leave the picture: the editor has no use for Tab, and
+// the canvas would otherwise keep them.
+'use strict';
+(() => {
+  const canvas = document.getElementById('canvas');
+  const main = document.getElementById('drop');
+  const across = 320;
+
+  function fit() {
+    const ratio = window.devicePixelRatio || 1;
+    const room = main.clientWidth * ratio;
+    const whole = Math.floor(room / across) * across;
+    const width = (whole >= across ? whole : room) / ratio;
+    canvas.style.setProperty('width', width + 'px', 'important');
+    canvas.style.setProperty('height', (width * 10 / 16) + 'px', 'important');
+  }
+  new ResizeObserver(fit).observe(main);
+  window.addEventListener('resize', fit);
+  fit();
+
+  window.addEventListener('keydown', (e) => {
+    if (e.key === 'Tab' && e.target === canvas) e.stopPropagation();
+  }, true);
+})();
