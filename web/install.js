@@ -10,6 +10,11 @@
   if ('serviceWorker' in navigator) {
     // Beside the page, so its scope is the page's folder wherever that is.
     navigator.serviceWorker.register('sw.js').then((registration) => {
+      // The editor this page runs is kept for visits with no network.
+      navigator.serviceWorker.ready.then((ready) => {
+        const size = new URLSearchParams(location.search).get('size') === '16' ? 16 : 32;
+        ready.active.postMessage({ keep: ['sprite' + size + '.js', 'sprite' + size + '.wasm'] });
+      });
       const offer = (worker) => {
         page.updateReady = true;
         message.className = '';
@@ -29,6 +34,9 @@
         });
       });
     }, (e) => { page.serviceWorkerError = String(e); });
+    navigator.serviceWorker.addEventListener('message', (event) => {
+      if (event.data && event.data.kept) page.keptOffline = event.data.kept;
+    });
     let reloading = false;
     navigator.serviceWorker.addEventListener('controllerchange', () => {
       // Only when the user asked for the new build: the first visit's worker
