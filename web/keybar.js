@@ -26,11 +26,11 @@
        ['Delete', 'Delete graph', 'D', ch('D')], ['Insert', 'Insert graph', 'I', ch('I')]],
       [['⟳ Rotate', 'Rotate', 'R', ch('R')], ['⇔ Mirror', 'Mirror left to right', 'M', ch('M')],
        ['⇕ Mirror', 'Mirror top to bottom', 'L', ch('L')], ['Xor row', 'Xor row', 'H', ch('H')],
-       ['Xor col', 'Xor column', 'V', ch('V')]],
+       ['Xor column', 'Xor column', 'V', ch('V')]],
       [['⇧ Shift', 'Shift up', '8', ch('8')], ['⇦ Shift', 'Shift left', '4', ch('4')],
        ['⇩ Shift', 'Shift down', '2', ch('2')], ['⇨ Shift', 'Shift right', '6', ch('6')]],
       [['Save', 'Save', 'S', ch('S')], ['Help', 'Help', 'F1', ext(59)], ['All', 'All graphs', 'F2', ext(60)],
-       ['Esc', 'End editing', 'Esc', [Esc, 0]]],
+       ['End', 'End editing', 'Esc', [Esc, 0]]],
     ],
     3: [[['Yes', 'Yes, save', 'Y', ch('Y')], ['No', 'No, do not save', 'N', ch('N')],
          ['Cancel', 'Cancel, go on editing', 'C', ch('C')]]],
@@ -73,7 +73,9 @@
     document.getElementById('tool').hidden = kind !== 2;
   }
 
+  const previous = page.onScreen;
   page.onScreen = () => {
+    if (previous) previous();
     const mod = page.module;
     show(page.ended !== null || !mod || !mod._page_screen_kind ? 0 : mod._page_screen_kind());
   };

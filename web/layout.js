@@ -2,6 +2,7 @@
 // Where the width allows it, the picture is a whole number of device pixels
 // for each of the editor's 320 pixels across, so every pixel is as wide as
 // the next; a screen narrower than that gets the whole width instead.
+// Until then the style sheet keeps it within the width.
 // Tab and Shift+Tab leave the picture: the editor has no use for Tab, and
 // the canvas would otherwise keep them.
 'use strict';
@@ -18,9 +19,20 @@
     canvas.style.setProperty('width', width + 'px', 'important');
     canvas.style.setProperty('height', (width * 10 / 16) + 'px', 'important');
   }
-  new ResizeObserver(fit).observe(main);
-  window.addEventListener('resize', fit);
-  fit();
+  // Only once the editor has its window: SDL takes a canvas already sized by
+  // the page for a window of that size, and the editor's picture would then
+  // be as small as a phone's screen.
+  const page = window.spritePage;
+  const previous = page.onScreen;
+  let fitting = false;
+  page.onScreen = () => {
+    if (previous) previous();
+    if (fitting) return;
+    fitting = true;
+    new ResizeObserver(fit).observe(main);
+    window.addEventListener('resize', fit);
+    fit();
+  };
 
   window.addEventListener('keydown', (e) => {
     if (e.key === 'Tab' && e.target === canvas) e.stopPropagation();

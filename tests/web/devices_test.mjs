@@ -65,9 +65,13 @@ async function openPage(viewport, query = '') {
   await ready(page);
   return page;
 }
-// The editor waits for input (the first wait, or the next after `since`).
+// The editor waits for input; work an earlier test left in the browser's
+// storage is not taken up.
 async function ready(page) {
-  await page.waitForFunction(() => window.spritePage && window.spritePage.ready);
+  await page.waitForFunction(() => window.spritePage &&
+                                   (window.spritePage.ready || !document.getElementById('restore').hidden));
+  if (await page.$eval('#restore', (r) => !r.hidden)) await page.click('#restore-no');
+  await page.waitForFunction(() => window.spritePage.ready);
 }
 // Waits until the key bar offers the keys of screen `kind` (1 start, 2 editing,
 // 3 question, 4 continue).
@@ -242,16 +246,18 @@ await check('a graph file handed over by the system opens in the editor', async 
   const page = await browser.newPage();
   await page.setViewport(laptop);
   // The browser's launch queue, as an installed page's file handler fills it.
+  // The browser hands the file over once, to the page it opens for it.
   await page.evaluateOnNewDocument((bytes) => {
-    window.launchQueue = { setConsumer: (consumer) => {
+    const queue = { setConsumer: (consumer) => {
+      if (sessionStorage.getItem('launched')) return;
+      sessionStorage.setItem('launched', '1');
       const file = new File([new Uint8Array(bytes)], 'EDIT.D32');
       setTimeout(() => consumer({ files: [{ getFile: async () => file }] }), 0);
-      window.launchQueue.setConsumer = () => {};
     } };
+    Object.defineProperty(window, 'launchQueue', { value: queue, configurable: true });
   }, [...fs.readFileSync(path.join(path.dirname(new URL(import.meta.url).pathname), 'fixtures', 'EDIT.D32'))]);
   await page.goto(url + 'index.html?size=32');
-  await page.waitForFunction(() => document.title.includes('EDIT.D32') ||
-                                   (window.spritePage.ready && window.spritePage.module.arguments[0] === 'EDIT.D32'));
+  await page.waitForFunction(() => window.spritePage.ready && window.spritePage.module.arguments[0] === 'EDIT.D32');
   await page.close();
 });
 
