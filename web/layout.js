@@ -1,7 +1,9 @@
-// The picture at the largest size the page's width allows, kept to its shape.
-// Where the width allows it, the picture is a whole number of device pixels
-// for each of the editor's 320 pixels across, so every pixel is as wide as
-// the next; a screen narrower than that gets the whole width instead.
+// The picture at the largest size the page's width allows (and no taller than
+// most of the window), kept to its shape.
+// Where that costs at most a tenth of the width, the picture is a whole
+// number of device pixels for each of the editor's 320 pixels across, so
+// every pixel is as wide as the next; otherwise (a phone, whose few device
+// pixels per picture pixel leave large steps) it takes the whole width.
 // Until then the style sheet keeps it within the width.
 // Tab and Shift+Tab leave the picture: the editor has no use for Tab, and
 // the canvas would otherwise keep them.
@@ -10,12 +12,14 @@
   const canvas = document.getElementById('canvas');
   const main = document.getElementById('drop');
   const across = 320;
+  const tallest = 0.85;
 
   function fit() {
     const ratio = window.devicePixelRatio || 1;
-    const room = main.clientWidth * ratio;
+    // No taller than most of the window, so the keys under it stay in view.
+    const room = Math.min(main.clientWidth, window.innerHeight * tallest * 16 / 10) * ratio;
     const whole = Math.floor(room / across) * across;
-    const width = (whole >= across ? whole : room) / ratio;
+    const width = (whole >= across && whole >= room * 0.9 ? whole : room) / ratio;
     canvas.style.setProperty('width', width + 'px', 'important');
     canvas.style.setProperty('height', (width * 10 / 16) + 'px', 'important');
   }

@@ -205,13 +205,19 @@ await check('the page fits a phone, a tablet and a laptop without scrolling side
       const c = document.getElementById('canvas').getBoundingClientRect();
       const bar = document.getElementById('keybar').getBoundingClientRect();
       return { page: document.documentElement.scrollWidth, width: c.width, height: c.height, bar: bar.right,
-               view: window.innerWidth, ratio: window.devicePixelRatio };
+               view: window.innerWidth,
+               room: Math.min(document.getElementById('drop').clientWidth, window.innerHeight * 0.85 * 1.6),
+               ratio: window.devicePixelRatio };
     });
     assert.ok(shape.page <= shape.view, `${name}: the page is ${shape.page} wide in ${shape.view}`);
     assert.ok(shape.bar <= shape.view, `${name}: the key bar reaches ${shape.bar}`);
     assert.ok(Math.abs(shape.width / shape.height - 1.6) < 0.01, `${name}: the picture is ${shape.width}x${shape.height}`);
-    assert.ok(shape.width >= shape.view * 0.8 || shape.width >= 1280, `${name}: the picture is only ${shape.width} wide`);
-    assert.equal((shape.width * shape.ratio) % 320, 0, `${name}: ${shape.width} CSS pixels are no whole device pixels`);
+    assert.ok(shape.width >= shape.room * 0.9 && shape.width <= shape.room,
+              `${name}: the picture is ${shape.width} wide in ${shape.room}`);
+    const whole = Math.floor(shape.room * shape.ratio / 320) * 320;
+    if (whole >= shape.room * shape.ratio * 0.9)
+      assert.equal(shape.width * shape.ratio, whole, `${name}: ${shape.width} CSS pixels are no whole device pixels`);
+    await page.evaluate(() => window.scrollTo(0, 0));
     await page.screenshot({ path: path.join(shots, name + '.png') });
     await page.close();
   }
