@@ -28,4 +28,9 @@ EMSCRIPTEN_KEEPALIVE int page_screen_kind() {
   return static_cast<int>(ostrovan::web::CurrentScreen());
 }
 
+// How many times the editor has begun to wait for input.
+EMSCRIPTEN_KEEPALIVE int page_waits() {
+  return ostrovan::web::WaitsBegun();
+}
+
 }  // extern "C"

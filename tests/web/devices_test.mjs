@@ -15,6 +15,7 @@ const puppeteer = modules('puppeteer-core');
 const axePath = modules.resolve('axe-core/axe.min.js');
 
 const [pageDir, desktopBin, work, shots] = process.argv.slice(2);
+const fixture = path.join(path.dirname(new URL(import.meta.url).pathname), 'fixtures', 'EDIT.D32');
 fs.rmSync(work, { recursive: true, force: true });
 const downloads = path.join(work, 'downloads');
 fs.mkdirSync(downloads, { recursive: true });
@@ -78,9 +79,16 @@ async function ready(page) {
 async function screen(page, kind) {
   await page.waitForFunction((k) => document.getElementById('keybar').dataset.screen === String(k), {}, kind);
 }
+// Taps a key of the bar and waits until the editor has taken it and waits
+// again.
 async function tapKey(page, name) {
   const button = await page.waitForSelector(`#keybar button[aria-label="${name}"]`);
+  const waits = await page.evaluate(() => window.spritePage.module._page_waits());
   await button.tap();
+  await page.waitForFunction((n) => window.spritePage.ended !== null || window.spritePage.module._page_waits() > n,
+                             {}, waits);
+  await page.waitForFunction(() => window.spritePage.ended !== null ||
+      document.getElementById('keybar').dataset.screen === String(window.spritePage.module._page_screen_kind()));
 }
 // Waits for the download named `name` and returns its bytes.
 async function downloaded(name) {
@@ -176,6 +184,50 @@ await check('a session by finger and on-screen keys alone saves what the desktop
   await page.close();
 });
 
+await check('every key of the bar gives the editor the key the keyboard gives', async () => {
+  // Each button, and the desktop's key for it, in an order where each one
+  // changes what the next works on.
+  const keys = [['Set cell', 'Space'], ['Cursor right', 'Right'], ['Set cell', 'Space'], ['Cursor down', 'Down'],
+                ['Set cell', 'Space'], ['Rotate', 'R'], ['Mirror left to right', 'M'], ['Mirror top to bottom', 'L'],
+                ['Xor row', 'H'], ['Xor column', 'V'], ['Shift up', '8'], ['Shift left', '4'], ['Shift down', '2'],
+                ['Shift down', '2'], ['Shift right', '6'], ['Copy graph', 'C'], ['Next graph', '+'],
+                ['Paste graph', 'P'], ['Next graph', '+'], ['Insert graph', 'I'], ['Previous graph', '-'],
+                ['Delete graph', 'D'], ['First graph', '0'], ['Undo', 'U'], ['Undo', 'U'], ['Redo', 'code 25'],
+                ['Cursor up', 'Up'], ['Cursor left', 'Left'], ['Clear cell', 'W']];
+  const page = await openPage(laptop);
+  await page.evaluate(() => { window.marker = 1; });
+  await (await page.$('#open-file')).uploadFile(fixture);
+  await page.waitForFunction(() => !window.marker && window.spritePage && window.spritePage.ready);
+  await tapKey(page, 'Start editing');
+  await screen(page, 2);
+  for (const [name] of keys) {
+    await tapKey(page, name);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'canvas', name + ' kept the keyboard');
+  }
+  await tapKey(page, 'Help');
+  await screen(page, 4);
+  await tapKey(page, 'Continue');
+  await screen(page, 2);
+  await tapKey(page, 'All graphs');
+  await screen(page, 4);
+  let pages = 0;
+  while (await page.$eval('#keybar', (b) => b.dataset.screen) === '4') {
+    await tapKey(page, 'Continue');
+    ++pages;
+  }
+  await screen(page, 2);
+  await tapKey(page, 'Save');
+  const saved = await downloaded('EDIT.D32');
+  const dir = path.join(work, 'every-key');
+  fs.mkdirSync(dir, { recursive: true });
+  fs.copyFileSync(fixture, path.join(dir, 'EDIT.D32'));
+  desktop(dir, ['EDIT.D32'], ['line', ...keys.map(([, k]) => 'key ' + k), 'key F1', 'line', 'key F2',
+                              ...Array(pages).fill('key Enter'), 'key S', 'key Esc', 'key N']);
+  assert.ok(saved.equals(fs.readFileSync(path.join(dir, 'EDIT.D32'))), 'the saved file differs from the desktop one');
+  assert.ok(pages > 1, 'the pages of all graphs were not turned');
+  await page.close();
+});
+
 await check('a second finger never paints', async () => {
   const page = await openPage(tablet);
   await tapKey(page, 'Start editing');
@@ -261,7 +313,7 @@ await check('a graph file handed over by the system opens in the editor', async 
       setTimeout(() => consumer({ files: [{ getFile: async () => file }] }), 0);
     } };
     Object.defineProperty(window, 'launchQueue', { value: queue, configurable: true });
-  }, [...fs.readFileSync(path.join(path.dirname(new URL(import.meta.url).pathname), 'fixtures', 'EDIT.D32'))]);
+  }, [...fs.readFileSync(fixture)]);
   await page.goto(url + 'index.html?size=32');
   await page.waitForFunction(() => window.spritePage.ready && window.spritePage.module.arguments[0] === 'EDIT.D32');
   await page.close();
