@@ -47,11 +47,31 @@
     });
   }
 
+  // Calls `act` once the page has begun: the editor waits for input, or the
+  // page offers back earlier work. Before that the page is still choosing
+  // what to start with, and a file opened then would be lost.
+  function whenBegun(act) {
+    const restore = document.getElementById('restore');
+    const begun = () => page.ready || !restore.hidden || page.ended !== null;
+    if (begun()) { act(); return; }
+    let done = false;
+    const once = () => {
+      if (done || !begun()) return;
+      done = true;
+      watcher.disconnect();
+      act();
+    };
+    const watcher = new MutationObserver(once);
+    watcher.observe(restore, { attributes: true });
+    const previous = page.onScreen;
+    page.onScreen = () => { if (previous) previous(); once(); };
+  }
+
   if ('launchQueue' in window) {
     window.launchQueue.setConsumer((params) => {
       const handle = params.files && params.files[0];
       if (!handle) return;
-      handle.getFile().then((file) => page.openFile(file),
+      handle.getFile().then((file) => whenBegun(() => page.openFile(file)),
                             (e) => { message.className = 'error'; message.textContent = String(e); });
     });
   }

@@ -152,7 +152,8 @@ await check('a session by finger and on-screen keys alone saves what the desktop
   await screen(page, 1);
   await tapKey(page, 'Start editing');
   await screen(page, 2);
-  // The stroke shows while the finger is still on the glass.
+  // The stroke shows while the finger is still on the glass, long before the
+  // editor's own look for events that came another way (every 5 s).
   const [mx, my] = diagonal[15];
   const before = await colourAt(page, mx, my);
   await fingerDrag(page, diagonal, async () => {
@@ -165,7 +166,7 @@ await check('a session by finger and on-screen keys alone saves what the desktop
       const d = copy.getContext('2d').getImageData(Math.floor((x + 0.5) * c.width / 320),
                                                    Math.floor((y + 0.5) * c.height / 200), 1, 1).data;
       return d[0] * 65536 + d[1] * 256 + d[2] !== was;
-    }, {}, mx, my, before);
+    }, { timeout: 2500 }, mx, my, before);
   });
   assert.equal(await page.evaluate(() => document.activeElement.id), 'canvas', 'the tap did not give the picture the keyboard');
   await (await page.$('#erase')).tap();
