@@ -76,7 +76,7 @@ await page.evaluateOnNewDocument(() => {
     return put.apply(this, args);
   };
   window.inputs = [];
-  for (const kind of ['keydown', 'pointerdown'])
+  for (const kind of ['keydown', 'click'])
     window.addEventListener(kind, () => window.inputs.push(performance.now()), true);
 });
 await page.goto(server.url + 'index.html?size=32');
