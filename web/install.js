@@ -25,14 +25,14 @@
         use.onclick = () => worker.postMessage('take over');
         message.appendChild(use);
       };
-      // A worker waiting behind the one in charge is a newer build.
-      if (registration.waiting && navigator.serviceWorker.controller) offer(registration.waiting);
-      registration.addEventListener('updatefound', () => {
-        const worker = registration.installing;
-        worker.addEventListener('statechange', () => {
-          if (worker.state === 'installed' && navigator.serviceWorker.controller) offer(worker);
-        });
+      // A worker waiting behind the one in charge is a newer build, ready
+      // once it has kept all its files.
+      const watch = (worker) => worker.addEventListener('statechange', () => {
+        if (worker.state === 'installed' && navigator.serviceWorker.controller) offer(worker);
       });
+      if (registration.waiting && navigator.serviceWorker.controller) offer(registration.waiting);
+      else if (registration.installing) watch(registration.installing);
+      registration.addEventListener('updatefound', () => watch(registration.installing));
     }, (e) => { page.serviceWorkerError = String(e); });
     navigator.serviceWorker.addEventListener('message', (event) => {
       if (event.data && event.data.kept) page.keptOffline = event.data.kept;

@@ -341,6 +341,38 @@ await check('after the first visit the page opens and edits with no network', as
   await page.close();
 });
 
+await check('a new build of the page is offered when ready and then replaces the old one whole', async () => {
+  // A server of its own, on a copy of the page that becomes the next build.
+  const copy = path.join(work, 'next-build');
+  fs.cpSync(pageDir, copy, { recursive: true });
+  const other = await serve(copy);
+  try {
+    const page = await browser.newPage();
+    await page.setViewport(laptop);
+    await page.goto(other.url + 'index.html');
+    await ready(page);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null && window.spritePage.keptOffline);
+    const oldStores = await page.evaluate(() => caches.keys());
+    fs.appendFileSync(path.join(copy, 'page.css'), '/* the next build */\n');
+    const sw = fs.readFileSync(path.join(copy, 'sw.js'), 'utf8');
+    fs.writeFileSync(path.join(copy, 'sw.js'), sw.replace(/const version = '([^']*)'/, "const version = 'next-$1'"));
+    await page.reload();
+    await ready(page);
+    await page.waitForFunction(() => /new version of the page is ready/.test(document.getElementById('message').textContent));
+    // Until asked, the page runs wholly from the old build.
+    assert.ok(!(await page.evaluate(async () => (await fetch('page.css')).text())).includes('next build'));
+    await Promise.all([page.waitForNavigation(), page.click('#message button')]);
+    await ready(page);
+    assert.ok((await page.evaluate(async () => (await fetch('page.css')).text())).includes('next build'));
+    const stores = await page.evaluate(() => caches.keys());
+    assert.equal(stores.length, 1, 'stores: ' + stores.join(', '));
+    assert.ok(!oldStores.includes(stores[0]), 'the old build\'s store is still in use');
+    await page.close();
+  } finally {
+    await other.stop();
+  }
+});
+
 await check('axe finds nothing serious; the picture is named, shows its focus and lets Tab go', async () => {
   for (const viewport of [laptop, phone]) {
     const page = await openPage(viewport);
