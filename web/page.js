@@ -119,6 +119,7 @@
     // The editor has shown its screen and sleeps until input comes.
     if (state.firstFrame === null) state.firstFrame = performance.now();
     state.ready = true;
+    if (state.onScreen) state.onScreen();
     handOverSave();
     let bytes;
     try { bytes = picturesNow(); } catch (e) { say(e.message, true); return; }
@@ -155,9 +156,10 @@
         handOverSave();
         state.ended = status;
         say('The editor has ended. New or Open starts it again.');
+        if (state.onScreen) state.onScreen();
       },
     };
-    mod = module;
+    mod = state.module = module;
     factory(module).then(() => { fileStamp = stampOf(name); });
     document.title = size === 32 ? 'sprite32' : 'sprite16';
   }
@@ -215,6 +217,9 @@
       for (const name of made) download(name, mod.FS.readFile(dir + '/' + name));
     });
   }
+
+  // A file handed over by the system (an installed page's file handler).
+  state.openFile = openFile;
 
   // --- the buttons ---
   $('size').value = String(size);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "pc/machine.h"
+#include "web/screen_kind.h"
 
 namespace ostrovan::web {
 
@@ -19,31 +20,52 @@ class PageMachine : public pc::Machine {
   void ClearText() override { inner_->ClearText(); }
   void WriteText(std::string_view text) override { inner_->WriteText(text); }
   std::string ReadLine(std::size_t max) override {
-    on_wait_();
+    Waiting(true);
     return inner_->ReadLine(max);
   }
   bool KeyPressed() override { return inner_->KeyPressed(); }
   std::uint8_t ReadKey() override {
-    on_wait_();
+    Waiting(false);
     return inner_->ReadKey();
   }
   bool TakeClose() override { return inner_->TakeClose(); }
   void SetTitle(std::string_view title) override { inner_->SetTitle(title); }
-  void SetGraphicsMode() override { inner_->SetGraphicsMode(); }
-  void SetTextMode() override { inner_->SetTextMode(); }
+  void SetGraphicsMode() override {
+    graphics_ = graphics_seen_ = true;
+    inner_->SetGraphicsMode();
+  }
+  void SetTextMode() override {
+    graphics_ = false;
+    inner_->SetTextMode();
+  }
   pc::FrameBuffer& Screen() override { return inner_->Screen(); }
-  void ShowMouse() override { inner_->ShowMouse(); }
-  void HideMouse() override { inner_->HideMouse(); }
+  // The driver's counter, kept here too: the pointer is shown at 0.
+  void ShowMouse() override {
+    if (pointer_level_ < 0) ++pointer_level_;
+    inner_->ShowMouse();
+  }
+  void HideMouse() override {
+    --pointer_level_;
+    inner_->HideMouse();
+  }
   pc::MouseState ReadMouse() override { return inner_->ReadMouse(); }
   // Every change the editor makes is followed by one of these waits.
   void WaitForInput() override {
-    on_wait_();
+    Waiting(false);
     inner_->WaitForInput();
   }
 
  private:
+  void Waiting(bool for_line) {
+    NoteScreen(KindOfWait(for_line, graphics_, graphics_seen_, pointer_level_ == 0));
+    on_wait_();
+  }
+
   std::unique_ptr<pc::Machine> inner_;
   std::function<void()> on_wait_;
+  bool graphics_ = false;
+  bool graphics_seen_ = false;
+  int pointer_level_ = -1;
 };
 
 }  // namespace ostrovan::web

@@ -99,6 +99,10 @@ int main(int argc, char** argv) {
   // canvas back.
   SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  // Touch and pen reach the editor through the page (page_pointer), which
+  // knows whether they paint or erase; SDL's own mouse made of a finger
+  // would always paint.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   int status = RunProgramBody([&] {
     auto window = pc::OpenWindowMachine(sprite::ProgramName());
     if (!window) return 1;

@@ -23,12 +23,15 @@ EM_ASYNC_JS(void, SleepUntilInput, (int timeout_ms), {
                    'visibilitychange'];
     let timer = null;
     const done = () => {
+      Module['wakeEditor'] = null;
       kinds.forEach((kind) => window.removeEventListener(kind, wake, true));
       clearTimeout(timer);
       resolve();
     };
     const wake = () => setTimeout(done, 0);
     kinds.forEach((kind) => window.addEventListener(kind, wake, true));
+    // The page wakes the editor itself after handing it input of its own.
+    Module['wakeEditor'] = wake;
     timer = setTimeout(done, timeout_ms >= 0 ? timeout_ms : 5000);
   });
 });

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "pc/line_editor.h"
 #include "pc/window/key_map.h"
 #include "pc/window/mouse_map.h"
+#include "pc/window/pushed_input.h"
 #include "pc/window/sdl_display.h"
 #include "pc/window/text_render.h"
 #include "pc/window/wait_event.h"
@@ -274,8 +276,24 @@ class WindowMachine final : public Machine {
       case SDL_QUIT:
         close_waiting_ = true;
         break;
+      case SDL_USEREVENT:
+        OnPushed(event.user);
+        break;
       default:
         break;
+    }
+  }
+
+  // Input a page hands over: a key as the program reads it, or the pointer
+  // with its buttons, as a touch or a pen moves it.
+  void OnPushed(const SDL_UserEvent& user) {
+    const auto first = reinterpret_cast<std::intptr_t>(user.data1);
+    const auto second = reinterpret_cast<std::intptr_t>(user.data2);
+    if (user.code == window::PushedKeyCode) {
+      PushKey(DosKey{std::uint8_t(first), std::uint8_t(second)});
+    } else if (user.code == window::PushedPointerCode) {
+      sdl_buttons_ = ((second & 1) ? SDL_BUTTON_LMASK : 0) | ((second & 2) ? SDL_BUTTON_RMASK : 0);
+      MouseAt(int(first), int(second >> 2));
     }
   }
 

@@ -1,0 +1,407 @@
+// The page on the devices students have, in headless Chromium: served under a
+// sub-path, driven by real touch events and the on-screen keys, laid out for
+// a phone, reloaded with no network, installable, and checked by axe-core.
+// Edits are checked against the desktop build run through its script backend.
+//   node devices_test.mjs PAGE_DIR DESKTOP_BIN WORK_DIR SCREENSHOT_DIR
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { browserPath, serve } from './serve.mjs';
+
+const modules = createRequire(path.join(process.env.NODE_PATH, 'x'));
+const puppeteer = modules('puppeteer-core');
+const axePath = modules.resolve('axe-core/axe.min.js');
+
+const [pageDir, desktopBin, work, shots] = process.argv.slice(2);
+const fixture = path.join(path.dirname(new URL(import.meta.url).pathname), 'fixtures', 'EDIT.D32');
+fs.rmSync(work, { recursive: true, force: true });
+const downloads = path.join(work, 'downloads');
+fs.mkdirSync(downloads, { recursive: true });
+fs.mkdirSync(shots, { recursive: true });
+
+const failures = [];
+async function check(name, body) {
+  try {
+    await body();
+    console.log('ok   ' + name);
+  } catch (e) {
+    failures.push(name);
+    console.log('FAIL ' + name + '\n' + (e.stack || e));
+  }
+}
+
+// The desktop editor run through its script backend in a directory of its own.
+function desktop(dir, args, script) {
+  fs.mkdirSync(dir, { recursive: true });
+  fs.writeFileSync(path.join(dir, 'script'), script.join('\n') + '\n');
+  execFileSync(path.join(desktopBin, 'sprite32'), args, {
+    cwd: dir, env: { SPRITE_SCRIPT: 'script', PATH: '/usr/bin:/bin' }, encoding: 'latin1',
+  });
+}
+
+const server = await serve(pageDir);
+const url = server.url;
+const browser = await puppeteer.launch({
+  executablePath: browserPath(),
+  headless: true,
+  userDataDir: path.join(work, 'profile'),
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+         '--disable-component-update', '--disable-sync'],
+  defaultViewport: null,
+});
+const cdp = await browser.target().createCDPSession();
+await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+
+const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const tablet = { width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const laptop = { width: 1366, height: 768, deviceScaleFactor: 1, isMobile: false, hasTouch: false };
+
+async function openPage(viewport, query = '') {
+  const page = await browser.newPage();
+  page.setDefaultTimeout(20000);
+  await page.setViewport(viewport);
+  await page.goto(url + 'index.html' + query);
+  await ready(page);
+  return page;
+}
+// The editor waits for input; work an earlier test left in the browser's
+// storage is not taken up.
+async function ready(page) {
+  await page.waitForFunction(() => window.spritePage &&
+                                   (window.spritePage.ready || !document.getElementById('restore').hidden));
+  if (await page.$eval('#restore', (r) => !r.hidden)) await page.click('#restore-no');
+  await page.waitForFunction(() => window.spritePage.ready);
+}
+// Waits until the key bar offers the keys of screen `kind` (1 start, 2 editing,
+// 3 question, 4 continue).
+async function screen(page, kind) {
+  await page.waitForFunction((k) => document.getElementById('keybar').dataset.screen === String(k), {}, kind);
+}
+// Taps a key of the bar and waits until the editor has taken it and waits
+// again.
+async function tapKey(page, name) {
+  const button = await page.waitForSelector(`#keybar button[aria-label="${name}"]`);
+  const waits = await page.evaluate(() => window.spritePage.module._page_waits());
+  await button.tap();
+  await page.waitForFunction((n) => window.spritePage.ended !== null || window.spritePage.module._page_waits() > n,
+                             {}, waits);
+  await page.waitForFunction(() => window.spritePage.ended !== null ||
+      document.getElementById('keybar').dataset.screen === String(window.spritePage.module._page_screen_kind()));
+}
+// Waits for the download named `name` and returns its bytes.
+async function downloaded(name) {
+  const file = path.join(downloads, name);
+  for (let i = 0; i < 200; ++i) {
+    if (fs.existsSync(file) && fs.statSync(file).size > 0) {
+      const bytes = fs.readFileSync(file);
+      fs.rmSync(file);
+      return bytes;
+    }
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  throw new Error('no download of ' + name);
+}
+// The page position of mode 13h pixel (x, y), through the picture's scale.
+async function at(page, x, y) {
+  const box = await (await page.$('#canvas')).boundingBox();
+  return { x: box.x + (x + 0.5) * box.width / 320, y: box.y + (y + 0.5) * box.height / 200 };
+}
+// The colour the canvas shows at mode 13h pixel (x, y).
+function colourAt(page, x, y) {
+  return page.evaluate((px, py) => {
+    const c = document.getElementById('canvas');
+    const copy = document.createElement('canvas');
+    copy.width = c.width;
+    copy.height = c.height;
+    copy.getContext('2d').drawImage(c, 0, 0);
+    const d = copy.getContext('2d').getImageData(Math.floor((px + 0.5) * c.width / 320),
+                                                 Math.floor((py + 0.5) * c.height / 200), 1, 1).data;
+    return d[0] * 65536 + d[1] * 256 + d[2];
+  }, x, y);
+}
+// A drag by one finger through mode 13h pixels `points`, by real touch events.
+// `during` runs while the finger is still down.
+async function fingerDrag(page, points, during) {
+  const touch = page.target().createCDPSession ? await page.target().createCDPSession() : null;
+  const first = await at(page, ...points[0]);
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [first] });
+  for (const p of points.slice(1))
+    await touch.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [await at(page, ...p)] });
+  if (during) await during();
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await touch.detach();
+}
+// Pixels along a line from (x0, y0) in `n` steps of (dx, dy).
+const line = (x0, y0, dx, dy, n) => Array.from({ length: n + 1 }, (_, i) => [x0 + i * dx, y0 + i * dy]);
+const driver = (points, buttons) => [...points.map(([x, y]) => `mouse ${x * 2} ${y} ${buttons}`),
+                                     `mouse ${points.at(-1)[0] * 2} ${points.at(-1)[1]} 0`];
+
+// One session: a diagonal stroke, part of it erased, the next graph, a stroke
+// there undone, and a save.
+const diagonal = line(10, 10, 3, 3, 30);
+const erased = line(40, 40, 3, 3, 10);
+const undone = line(20, 60, 4, 0, 10);
+
+await check('a session by finger and on-screen keys alone saves what the desktop saves with the mouse', async () => {
+  const dir = path.join(work, 'session');
+  desktop(dir, ['SPRITES.D32'], ['line', ...driver(diagonal, 1), ...driver(erased, 2), 'key +',
+                                 ...driver(undone, 1), 'key U', 'key S', 'key Esc', 'key N']);
+  const page = await openPage(tablet);
+  await screen(page, 1);
+  await tapKey(page, 'Start editing');
+  await screen(page, 2);
+  // The stroke shows while the finger is still on the glass, long before the
+  // editor's own look for events that came another way (every 5 s).
+  const [mx, my] = diagonal[15];
+  const before = await colourAt(page, mx, my);
+  await fingerDrag(page, diagonal, async () => {
+    await page.waitForFunction(async (x, y, was) => {
+      const c = document.getElementById('canvas');
+      const copy = document.createElement('canvas');
+      copy.width = c.width;
+      copy.height = c.height;
+      copy.getContext('2d').drawImage(c, 0, 0);
+      const d = copy.getContext('2d').getImageData(Math.floor((x + 0.5) * c.width / 320),
+                                                   Math.floor((y + 0.5) * c.height / 200), 1, 1).data;
+      return d[0] * 65536 + d[1] * 256 + d[2] !== was;
+    }, { timeout: 2500 }, mx, my, before);
+  });
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'canvas', 'the tap did not give the picture the keyboard');
+  await (await page.$('#erase')).tap();
+  await fingerDrag(page, erased);
+  await (await page.$('#paint')).tap();
+  await tapKey(page, 'Next graph');
+  await fingerDrag(page, undone);
+  await tapKey(page, 'Undo');
+  await tapKey(page, 'Save');
+  const saved = await downloaded('SPRITES.D32');
+  assert.ok(saved.equals(fs.readFileSync(path.join(dir, 'SPRITES.D32'))), 'the saved file differs from the desktop one');
+  await tapKey(page, 'End editing');
+  await screen(page, 3);
+  await tapKey(page, 'No, do not save');
+  await page.waitForFunction(() => window.spritePage.ended !== null);
+  await page.close();
+});
+
+await check('every key of the bar gives the editor the key the keyboard gives', async () => {
+  // Each button, and the desktop's key for it, in an order where each one
+  // changes what the next works on.
+  const keys = [['Set cell', 'Space'], ['Cursor right', 'Right'], ['Set cell', 'Space'], ['Cursor down', 'Down'],
+                ['Set cell', 'Space'], ['Rotate', 'R'], ['Mirror left to right', 'M'], ['Mirror top to bottom', 'L'],
+                ['Xor row', 'H'], ['Xor column', 'V'], ['Shift up', '8'], ['Shift left', '4'], ['Shift down', '2'],
+                ['Shift down', '2'], ['Shift right', '6'], ['Copy graph', 'C'], ['Next graph', '+'],
+                ['Paste graph', 'P'], ['Next graph', '+'], ['Insert graph', 'I'], ['Previous graph', '-'],
+                ['Delete graph', 'D'], ['First graph', '0'], ['Undo', 'U'], ['Undo', 'U'], ['Redo', 'code 25'],
+                ['Cursor up', 'Up'], ['Cursor left', 'Left'], ['Clear cell', 'W']];
+  const page = await openPage(laptop);
+  await page.evaluate(() => { window.marker = 1; });
+  await (await page.$('#open-file')).uploadFile(fixture);
+  await page.waitForFunction(() => !window.marker && window.spritePage && window.spritePage.ready);
+  await tapKey(page, 'Start editing');
+  await screen(page, 2);
+  for (const [name] of keys) {
+    await tapKey(page, name);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'canvas', name + ' kept the keyboard');
+  }
+  await tapKey(page, 'Help');
+  await screen(page, 4);
+  await tapKey(page, 'Continue');
+  await screen(page, 2);
+  await tapKey(page, 'All graphs');
+  await screen(page, 4);
+  let pages = 0;
+  while (await page.$eval('#keybar', (b) => b.dataset.screen) === '4') {
+    await tapKey(page, 'Continue');
+    ++pages;
+  }
+  await screen(page, 2);
+  await tapKey(page, 'Save');
+  const saved = await downloaded('EDIT.D32');
+  const dir = path.join(work, 'every-key');
+  fs.mkdirSync(dir, { recursive: true });
+  fs.copyFileSync(fixture, path.join(dir, 'EDIT.D32'));
+  desktop(dir, ['EDIT.D32'], ['line', ...keys.map(([, k]) => 'key ' + k), 'key F1', 'line', 'key F2',
+                              ...Array(pages).fill('key Enter'), 'key S', 'key Esc', 'key N']);
+  assert.ok(saved.equals(fs.readFileSync(path.join(dir, 'EDIT.D32'))), 'the saved file differs from the desktop one');
+  assert.ok(pages > 1, 'the pages of all graphs were not turned');
+  await page.close();
+});
+
+await check('a second finger never paints', async () => {
+  const page = await openPage(tablet);
+  await tapKey(page, 'Start editing');
+  await screen(page, 2);
+  const touch = await page.target().createCDPSession();
+  const one = await at(page, 10, 10), two = await at(page, 60, 60);
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...one, id: 1 }] });
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...one, id: 1 }, { ...two, id: 2 }] });
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ ...one, id: 1 }, { x: two.x + 20, y: two.y, id: 2 }] });
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await tapKey(page, 'Save');
+  const saved = await downloaded('SPRITES.D32');
+  const dir = path.join(work, 'one-finger');
+  desktop(dir, ['SPRITES.D32'], ['line', ...driver([[10, 10]], 1), 'key S', 'key Esc', 'key N']);
+  assert.ok(saved.equals(fs.readFileSync(path.join(dir, 'SPRITES.D32'))), 'the second finger changed the pictures');
+  await page.close();
+});
+
+await check('the page fits a phone, a tablet and a laptop without scrolling sideways', async () => {
+  for (const [name, viewport] of [['phone-390x844', phone], ['tablet-1024x768', tablet], ['laptop-1366x768', laptop],
+                                  ['phone-360x640', { ...phone, width: 360, height: 640 }]]) {
+    const page = await openPage(viewport);
+    await page.click('#canvas');
+    await page.keyboard.press('Enter');
+    await screen(page, 2);
+    const shape = await page.evaluate(() => {
+      const c = document.getElementById('canvas').getBoundingClientRect();
+      const bar = document.getElementById('keybar').getBoundingClientRect();
+      return { page: document.documentElement.scrollWidth, width: c.width, height: c.height, bar: bar.right,
+               view: window.innerWidth,
+               room: Math.min(document.getElementById('drop').clientWidth, window.innerHeight * 0.85 * 1.6),
+               ratio: window.devicePixelRatio };
+    });
+    assert.ok(shape.page <= shape.view, `${name}: the page is ${shape.page} wide in ${shape.view}`);
+    assert.ok(shape.bar <= shape.view, `${name}: the key bar reaches ${shape.bar}`);
+    assert.ok(Math.abs(shape.width / shape.height - 1.6) < 0.01, `${name}: the picture is ${shape.width}x${shape.height}`);
+    assert.ok(shape.width >= shape.room * 0.9 && shape.width <= shape.room,
+              `${name}: the picture is ${shape.width} wide in ${shape.room}`);
+    const whole = Math.floor(shape.room * shape.ratio / 320) * 320;
+    if (whole >= shape.room * shape.ratio * 0.9)
+      assert.equal(shape.width * shape.ratio, whole, `${name}: ${shape.width} CSS pixels are no whole device pixels`);
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await page.screenshot({ path: path.join(shots, name + '.png') });
+    await page.close();
+  }
+});
+
+await check('the page is installable: a manifest with icons and file handlers, under its own folder', async () => {
+  const page = await openPage(laptop);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  const manifest = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel=manifest]');
+    return (await fetch(link.href)).json();
+  });
+  assert.equal(manifest.display, 'standalone');
+  assert.ok(manifest.name);
+  const sizes = manifest.icons.map((i) => i.sizes).sort();
+  assert.deepEqual(sizes, ['192x192', '512x512']);
+  for (const icon of manifest.icons) {
+    const png = fs.readFileSync(path.join(pageDir, icon.src));
+    assert.equal(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, icon.sizes, icon.src);
+  }
+  const handled = Object.fromEntries(manifest.file_handlers.map((h) => [Object.values(h.accept)[0][0], h.action]));
+  assert.deepEqual(handled, { '.d32': './index.html?size=32', '.d16': './index.html?size=16' });
+  const page2 = await page.target().createCDPSession();
+  const { installabilityErrors } = await page2.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors, []);
+  const scope = await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).scope);
+  assert.equal(scope, url);
+  await page.close();
+});
+
+await check('a graph file handed over by the system opens in the editor', async () => {
+  const page = await browser.newPage();
+  await page.setViewport(laptop);
+  // The browser's launch queue, as an installed page's file handler fills it.
+  // The browser hands the file over once, to the page it opens for it.
+  await page.evaluateOnNewDocument((bytes) => {
+    const queue = { setConsumer: (consumer) => {
+      if (sessionStorage.getItem('launched')) return;
+      sessionStorage.setItem('launched', '1');
+      const file = new File([new Uint8Array(bytes)], 'EDIT.D32');
+      setTimeout(() => consumer({ files: [{ getFile: async () => file }] }), 0);
+    } };
+    Object.defineProperty(window, 'launchQueue', { value: queue, configurable: true });
+  }, [...fs.readFileSync(fixture)]);
+  await page.goto(url + 'index.html?size=32');
+  await page.waitForFunction(() => window.spritePage.ready && window.spritePage.module.arguments[0] === 'EDIT.D32');
+  await page.close();
+});
+
+await check('after the first visit the page opens and edits with no network', async () => {
+  const page = await openPage(phone);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null && window.spritePage.keptOffline);
+  await server.stop();
+  try {
+    await page.setOfflineMode(true);
+    await page.reload();
+    await ready(page);
+    await tapKey(page, 'Start editing');
+    await screen(page, 2);
+    const before = await colourAt(page, 10, 10);
+    await fingerDrag(page, [[10, 10]]);
+    await page.waitForFunction(() => / - modified/.test(document.title));
+    assert.notEqual(await colourAt(page, 10, 10), before);
+  } finally {
+    await page.setOfflineMode(false);
+    await server.start();
+  }
+  await page.close();
+});
+
+await check('a new build of the page is offered when ready and then replaces the old one whole', async () => {
+  // A server of its own, on a copy of the page that becomes the next build.
+  const copy = path.join(work, 'next-build');
+  fs.cpSync(pageDir, copy, { recursive: true });
+  const other = await serve(copy);
+  try {
+    const page = await browser.newPage();
+    await page.setViewport(laptop);
+    await page.goto(other.url + 'index.html');
+    await ready(page);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null && window.spritePage.keptOffline);
+    const oldStores = await page.evaluate(() => caches.keys());
+    fs.appendFileSync(path.join(copy, 'page.css'), '/* the next build */\n');
+    const sw = fs.readFileSync(path.join(copy, 'sw.js'), 'utf8');
+    fs.writeFileSync(path.join(copy, 'sw.js'), sw.replace(/const version = '([^']*)'/, "const version = 'next-$1'"));
+    await page.reload();
+    await ready(page);
+    await page.waitForFunction(() => /new version of the page is ready/.test(document.getElementById('message').textContent));
+    // Until asked, the page runs wholly from the old build.
+    assert.ok(!(await page.evaluate(async () => (await fetch('page.css')).text())).includes('next build'));
+    await Promise.all([page.waitForNavigation(), page.click('#message button')]);
+    await ready(page);
+    assert.ok((await page.evaluate(async () => (await fetch('page.css')).text())).includes('next build'));
+    const stores = await page.evaluate(() => caches.keys());
+    assert.equal(stores.length, 1, 'stores: ' + stores.join(', '));
+    assert.ok(!oldStores.includes(stores[0]), 'the old build\'s store is still in use');
+    await page.close();
+  } finally {
+    await other.stop();
+  }
+});
+
+await check('axe finds nothing serious; the picture is named, shows its focus and lets Tab go', async () => {
+  for (const viewport of [laptop, phone]) {
+    const page = await openPage(viewport);
+    await page.click('#canvas');
+    await page.keyboard.press('Enter');
+    await screen(page, 2);
+    await page.addScriptTag({ path: axePath });
+    const found = await page.evaluate(async () => (await window.axe.run()).violations
+      .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+      .map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', ')));
+    assert.deepEqual(found, []);
+    const canvas = await page.$eval('#canvas', (c) => ({ role: c.getAttribute('role'), name: c.getAttribute('aria-label'),
+                                                          outline: getComputedStyle(c).outlineStyle }));
+    assert.ok(canvas.role && canvas.name, JSON.stringify(canvas));
+    assert.notEqual(canvas.outline, 'none', 'the focused picture shows no focus ring');
+    await page.keyboard.press('Tab');
+    assert.notEqual(await page.evaluate(() => document.activeElement.id), 'canvas', 'Tab stays in the picture');
+    await page.focus('#canvas');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    assert.notEqual(await page.evaluate(() => document.activeElement.id), 'canvas', 'Shift+Tab stays in the picture');
+    await page.close();
+  }
+});
+
+await browser.close();
+await server.stop();
+if (failures.length) {
+  console.log(failures.length + ' failed');
+  process.exit(1);
+}

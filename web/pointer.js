@@ -1,0 +1,50 @@
+// Touch and pen on the picture. One finger or a pen paints as the left mouse
+// button does (the Erase switch makes it the right button, as does a pen's
+// eraser); a second finger never paints. The page neither scrolls nor zooms
+// under a stroke, and a tap gives the picture the keyboard. The mouse stays
+// SDL's own.
+'use strict';
+(() => {
+  const page = window.spritePage;
+  const canvas = document.getElementById('canvas');
+  let stroke = null;  // the pointer that paints, while it is down
+
+  // Canvas pixels, through whatever size the page shows the canvas at.
+  function place(e) {
+    const box = canvas.getBoundingClientRect();
+    return [Math.floor((e.clientX - box.left) * canvas.width / box.width),
+            Math.floor((e.clientY - box.top) * canvas.height / box.height)];
+  }
+  function send(e, buttons) {
+    const mod = page.module;
+    if (!mod || page.ended !== null || !mod._page_pointer) return;
+    const [x, y] = place(e);
+    mod._page_pointer(x, y, buttons);
+    if (mod.wakeEditor) mod.wakeEditor();
+  }
+  const erasing = (e) => document.getElementById('erase').checked || (e.buttons & 32) !== 0;
+
+  canvas.addEventListener('pointerdown', (e) => {
+    if (e.pointerType === 'mouse') return;
+    // Kept from the browser: its mouse made of the touch, and its scrolling.
+    e.preventDefault();
+    canvas.focus({ preventScroll: true });
+    if (stroke !== null || !e.isPrimary) return;
+    stroke = { id: e.pointerId, buttons: erasing(e) ? 2 : 1 };
+    canvas.setPointerCapture(e.pointerId);
+    send(e, stroke.buttons);
+  });
+  canvas.addEventListener('pointermove', (e) => {
+    if (stroke === null || e.pointerId !== stroke.id) return;
+    // Every point the browser saw, so that a quick stroke stays whole.
+    const points = e.getCoalescedEvents ? e.getCoalescedEvents() : [];
+    for (const p of points.length ? points : [e]) send(p, stroke.buttons);
+  });
+  const end = (e) => {
+    if (stroke === null || e.pointerId !== stroke.id) return;
+    stroke = null;
+    send(e, 0);
+  };
+  canvas.addEventListener('pointerup', end);
+  canvas.addEventListener('pointercancel', end);
+})();
