@@ -36,16 +36,23 @@ bool PicturesSaved(const EditorState& ed) {
 void NoteSave(EditorState& ed) {
   CopyPictures(ed, ed.PicturesAtSave);
   ed.SavedPictures = ed.PicturesAtSave;
-  for (int g = WhatASaveKeeps(ed).Stored; g < GraphCount; ++g) ClearGraph(ed.SavedPictures, g);
+  const int stored = WhatASaveKeeps(RecordsOf(ed.PicturesAtSave)).Stored;
+  for (int g = stored; g < GraphCount; ++g) ClearGraph(ed.SavedPictures, g);
   ed.ShowSaveNote = true;
 }
 
 std::string SaveNote(const EditorState& ed) {
-  const graph_layout::SaveContents kept = WhatASaveKeeps(ed);
+  // What was saved, whether the save came from the store or the pictures.
+  const graph_layout::SaveContents kept = WhatASaveKeeps(RecordsOf(ed.PicturesAtSave));
   std::string note = "saved " + Graphs(std::size_t(kept.Stored));
   if (kept.LeftOut.empty()) return note;
-  note += kept.LeftOut.size() == 1 ? " - graph " : " - graphs ";
-  return note + graph_layout::ListGraphNumbers(kept.LeftOut) + " not saved: graph " +
+  return note + " - " + LeftOutNote(kept);
+}
+
+std::string LeftOutNote(const graph_layout::SaveContents& kept) {
+  if (kept.LeftOut.empty()) return {};
+  return (kept.LeftOut.size() == 1 ? "graph " : "graphs ") +
+         graph_layout::ListGraphNumbers(kept.LeftOut) + " not saved: graph " +
          std::to_string(kept.Stored) + " is empty";
 }
 
