@@ -9,6 +9,7 @@
 #include <emscripten.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,10 +41,14 @@ pc::Machine* g_machine = nullptr;
 // out before it calls again.
 std::string g_answer;
 
-// A file of any length, whole.
-bool ReadWhole(const std::string& name, std::vector<std::uint8_t>& bytes) {
-  return tools::ReadFileStart(HostDisk(), name, std::size_t(-1), bytes) == NoError;
+// The start of a file: enough to tell its kind, and a byte more than the
+// longest of the kind, so that a longer file never passes for one.
+bool ReadStart(const std::string& name, std::size_t longest, std::vector<std::uint8_t>& bytes) {
+  return tools::ReadFileStart(HostDisk(), name, longest + 1, bytes) == NoError;
 }
+const std::size_t LongestGraphFile =
+    std::max(graph_layout::MaxFileLength(graph_layout::LayoutFor(32)),
+             graph_layout::MaxFileLength(graph_layout::LayoutFor(16)));
 
 std::vector<std::string> Lines(const char* text) {
   std::vector<std::string> out;
@@ -118,7 +123,7 @@ EMSCRIPTEN_KEEPALIVE const char* page_answer() {
 // so on the console).
 EMSCRIPTEN_KEEPALIVE int page_take_file(const char* name) {
   std::vector<std::uint8_t> bytes;
-  if (!ReadWhole(name, bytes)) {
+  if (!ReadStart(name, LongestGraphFile, bytes)) {
     g_answer = std::string(name) + " could not be read.";
     return 1;
   }
@@ -174,7 +179,7 @@ EMSCRIPTEN_KEEPALIVE int page_keep_work(const char* name) {
 EMSCRIPTEN_KEEPALIVE int page_work_fits(const char* name) {
   std::vector<std::uint8_t> bytes;
   auto trial = std::make_unique<sprite::EditorState>();
-  return ReadWhole(name, bytes) && web::RestoreWork(bytes, *trial);
+  return ReadStart(name, web::WorkImageLength, bytes) && web::RestoreWork(bytes, *trial);
 }
 
 // The pictures as graphsheet's PNG sheet: both files, named as the user's,
@@ -232,7 +237,7 @@ int main(int argc, char** argv) {
     g_machine = &machine;
     const std::string name = argc > 1 ? argv[1] : "";
     std::vector<std::uint8_t> work;
-    if (argc > 2 && ReadWhole(argv[2], work) && web::RestoreWork(work, *ed)) {
+    if (argc > 2 && ReadStart(argv[2], web::WorkImageLength, work) && web::RestoreWork(work, *ed)) {
       ed->FileName = name;
       return ResumeEditor(*ed, machine, HostDisk());
     }

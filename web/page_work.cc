@@ -8,12 +8,8 @@ namespace {
 
 using sprite::GraphSize;
 
-// A mark and the graph size first: the other size's editor, or anything
-// else, never takes a work for its own.
 constexpr std::array<std::uint8_t, 4> Mark = {'O', 'W', 'K', '1'};
-constexpr std::size_t FixedPart = Mark.size() + 1 + 3 * 2;
-constexpr std::size_t ImageLength =
-    FixedPart + sizeof(sprite::Store) + sizeof(sprite::Grid) + sizeof(sprite::Store);
+static_assert(WorkHead == Mark.size() + 1 + 3 * 2);
 
 void PutWord(std::vector<std::uint8_t>& out, std::uint16_t word) {
   out.push_back(std::uint8_t(word & 0xFF));
@@ -39,7 +35,7 @@ std::size_t Take(std::span<const std::uint8_t> in, std::size_t at, Block& block)
 
 std::vector<std::uint8_t> WorkImage(const sprite::EditorState& ed) {
   std::vector<std::uint8_t> out(Mark.begin(), Mark.end());
-  out.reserve(ImageLength);
+  out.reserve(WorkImageLength);
   out.push_back(std::uint8_t(GraphSize));
   PutWord(out, ed.CurrentGraph);
   PutWord(out, ed.CursorX);
@@ -51,7 +47,7 @@ std::vector<std::uint8_t> WorkImage(const sprite::EditorState& ed) {
 }
 
 bool RestoreWork(std::span<const std::uint8_t> image, sprite::EditorState& ed) {
-  if (image.size() != ImageLength || !std::equal(Mark.begin(), Mark.end(), image.begin()) ||
+  if (image.size() != WorkImageLength || !std::equal(Mark.begin(), Mark.end(), image.begin()) ||
       image[Mark.size()] != GraphSize)
     return false;
   const std::uint16_t graph = Word(image, Mark.size() + 1);
@@ -61,7 +57,7 @@ bool RestoreWork(std::span<const std::uint8_t> image, sprite::EditorState& ed) {
   ed.CurrentGraph = graph;
   ed.CursorX = x;
   ed.CursorY = y;
-  std::size_t at = Take(image, FixedPart, ed.GraphStore);
+  std::size_t at = Take(image, WorkHead, ed.GraphStore);
   at = Take(image, at, ed.EditGrid);
   Take(image, at, ed.SavedPictures);
   return true;

@@ -5,6 +5,7 @@
 // graph, and the work must come back exactly as it was on the screen.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -12,6 +13,13 @@
 #include "sprite/editor_state.h"
 
 namespace ostrovan::web {
+
+// A mark and the graph size first, so that the other size's editor, or
+// anything else, never takes a work for its own; then the cursor and the
+// graph being edited; then the store, the grid and the saved pictures.
+inline constexpr std::size_t WorkHead = 4 + 1 + 3 * 2;
+inline constexpr std::size_t WorkImageLength =
+    WorkHead + sizeof(sprite::Store) + sizeof(sprite::Grid) + sizeof(sprite::Store);
 
 std::vector<std::uint8_t> WorkImage(const sprite::EditorState& ed);
 

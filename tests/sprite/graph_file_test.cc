@@ -216,7 +216,7 @@ TEST_F(GraphFile, PicturesSaveFromTheStoreAndTheGrid) {
   Store(1, Tag(1));
   ed->CurrentGraph = 1;
   ed->EditGrid = GridOf(Tag(7));  // drawn on graph 1, not packed yet
-  const Store before = ed->GraphStore;
+  const sprite::Store before = ed->GraphStore;
   ASSERT_EQ(SaveGraphFile(HostDisk(), PictureRecords(*ed), Path("pictures")), 0);
   EXPECT_EQ(ed->GraphStore, before);
   EXPECT_EQ(ReadFile(dir / "pictures"), Header + RecordOf(Tag(0)) + RecordOf(Tag(7)));

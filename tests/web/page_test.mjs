@@ -334,7 +334,7 @@ await check('a save cut short by an empty graph warns, keeps the whole work, and
   assert.match(await page.title(), /^sprite32 - EDIT\.D32 - graph 0 - modified/);
   await page.click('#canvas');
   await key('d');  // the empty graph goes again
-  await page.waitForFunction(() => !window.spritePage.unsaved());
+  await page.waitForFunction(() => !document.title.includes('not saved'));
   await clearMessage();
   await page.click('#save');
   assert.ok((await downloaded('EDIT.D32')).equals(fixtureBytes), 'the restored work lost graphs');
@@ -450,8 +450,7 @@ await check('a file opened through the file picker is saved back into itself', a
   await page.click('#open');
   await restarted(before);
   await enter();
-  await key('Space');
-  await page.waitForFunction(() => window.spritePage.unsaved());
+  await change();
   await clearMessage();
   await page.click('#save');
   assert.equal(await message(), ': Saved EDIT.D32.');
@@ -460,7 +459,7 @@ await check('a file opened through the file picker is saved back into itself', a
   const dir = path.join(work, 'saveback');
   fs.mkdirSync(dir, { recursive: true });
   fs.copyFileSync(fixture, path.join(dir, 'EDIT.D32'));
-  desktop('sprite32', dir, ['EDIT.D32'], ['line', 'key Space', 'key S', 'key Esc', 'key N']);
+  desktop('sprite32', dir, ['EDIT.D32'], ['line', 'key H', 'key S', 'key Esc', 'key N']);
   assert.ok(written.equals(fs.readFileSync(path.join(dir, 'EDIT.D32'))), 'the file was not saved back');
   assert.ok(!fs.existsSync(path.join(downloads, 'EDIT.D32')), 'a download was made as well');
   assert.ok(!(await unsaved()));
