@@ -17,6 +17,14 @@ const downloads = path.join(work, 'downloads');
 fs.mkdirSync(downloads, { recursive: true });
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+// Waits until `cond()`, a condition on this side of the browser, holds.
+async function until(cond, what) {
+  for (let i = 0; i < 400; ++i) {
+    if (cond()) return;
+    await sleep(50);
+  }
+  throw new Error('waited in vain for ' + what);
+}
 const failures = [];
 async function check(name, body) {
   try {
@@ -313,8 +321,8 @@ await check('a save cut short by an empty graph warns, keeps the whole work, and
   const asked = dialogs();
   const before = await starts();
   await page.click('#new');
-  await page.waitForFunction(() => false, { timeout: 300 }).catch(() => {});
-  assert.equal(asked.messages.length, 1, 'New did not ask after a save that left graphs out');
+  await until(() => asked.messages.length > 0, 'New to ask after a save that left graphs out');
+  assert.equal(asked.messages.length, 1);
   assert.equal(await starts(), before);
   page.removeAllListeners('dialog');
   // The kept copy is the whole work: after a reload, the three graphs are back.
@@ -356,8 +364,7 @@ await check('New asks before it throws away work that was never saved, and keeps
   assert.match(await page.title(), / - modified/);
   const before = await starts();
   await page.click('#new');
-  await page.waitForFunction((n) => n === 1, {}, asked.messages.length).catch(() => {});
-  await page.waitForFunction(() => document.title.includes('modified'));
+  await until(() => asked.messages.length > 0, 'New to ask');
   assert.equal(asked.messages.length, 1);
   assert.match(asked.messages[0], /never saved/);
   assert.equal(await starts(), before, 'the work went though the answer was no');
@@ -370,68 +377,78 @@ await check('New asks before it throws away work that was never saved, and keeps
 
 await check('leaving with unsaved pictures asks; with everything saved, nothing does', async () => {
   const tab = await browser.newPage();
-  await tab.goto(url + '?size=16');
-  await ready(tab);
-  const asked = dialogs(tab);
-  await tab.click('#canvas');
-  await tab.keyboard.press('Enter');
-  await tab.waitForFunction(() => / - graph /.test(document.title));
-  await tab.keyboard.press('Space');
-  await tab.waitForFunction(() => window.spritePage.unsaved());
-  await tab.close({ runBeforeUnload: true });
-  await tab.waitForFunction(() => false, { timeout: 500 }).catch(() => {});
-  assert.deepEqual(asked.types, ['beforeunload'], 'closing did not ask');
-  assert.ok(!tab.isClosed(), 'the tab closed though the answer was to stay');
-  await tab.click('#save');
-  await downloaded('SPRITES.D16');
-  await tab.waitForFunction(() => !window.spritePage.unsaved());
-  await tab.close({ runBeforeUnload: true });
-  assert.deepEqual(asked.types, ['beforeunload'], 'closing asked with everything saved');
+  try {
+    await tab.goto(url + '?size=16');
+    await ready(tab);
+    const asked = dialogs(tab);
+    await tab.click('#canvas');
+    await tab.keyboard.press('Enter');
+    await tab.waitForFunction(() => / - graph /.test(document.title));
+    await tab.keyboard.press('Space');
+    await tab.waitForFunction(() => window.spritePage.unsaved());
+    await tab.close({ runBeforeUnload: true });
+    await until(() => asked.types.length > 0, 'closing to ask');
+    assert.deepEqual(asked.types, ['beforeunload']);
+    assert.ok(!tab.isClosed(), 'the tab closed though the answer was to stay');
+    await tab.click('#save');
+    await downloaded('SPRITES.D16');
+    await tab.waitForFunction(() => !window.spritePage.unsaved());
+    const closed = new Promise((resolve) => tab.once('close', resolve));
+    await tab.close({ runBeforeUnload: true });
+    await closed;
+    assert.deepEqual(asked.types, ['beforeunload'], 'closing asked with everything saved');
+  } finally {
+    if (!tab.isClosed()) await tab.close().catch(() => {});
+  }
 });
 
 await check('each tab keeps its own work: a live tab\'s is never offered, a closed tab\'s is', async () => {
-  const a = await browser.newPage();
-  await a.goto(url + '?size=32');
-  await ready(a);
-  await (await a.waitForSelector('#open-file')).uploadFile(fixture);
-  await a.waitForFunction(() => window.spritePage.starts > 1 && window.spritePage.ready);
-  await a.click('#canvas');
-  await a.keyboard.press('Enter');
-  await a.waitForFunction(() => / - graph /.test(document.title));
-  await a.keyboard.press('h');
-  await a.waitForFunction(() => window.spritePage.unsaved() && window.spritePage.autosaves > 0);
-  // Tab B, opened while A is live, is offered nothing of A's.
-  const b = await browser.newPage();
-  await b.goto(url + '?size=32');
-  await ready(b);
-  await b.waitForFunction(() => window.spritePage.listed);
-  assert.equal(await b.$eval('#restore', (e) => e.hidden), true, 'B was offered A\'s live work');
-  await b.close();
-  // A closes: the next visit is offered its work, and gets it back whole.
-  const kept = await a.evaluate(() => {
-    const bytes = window.spritePage.editor().work();
-    return Array.from(bytes);
-  });
-  await a.close();
-  const c = await browser.newPage();
-  await c.goto(url + '?size=16');
-  await ready(c);
-  await c.waitForSelector('#restore:not([hidden])');
-  const offered = await c.$$eval('#restore-list li', (items) => items.map((i) => i.textContent));
-  assert.equal(offered.length, 1, offered.join('; '));
-  assert.match(offered[0], /^EDIT\.D32 \(sprite32\), kept /);
-  await c.click('#restore-list li .restore-yes');
-  await c.waitForFunction(() => window.spritePage.starts > 1 && window.spritePage.ready);
-  assert.equal(await c.$eval('#size', (e) => e.value), '32');
-  assert.deepEqual(await c.evaluate(() => Array.from(window.spritePage.editor().work())), kept);
-  // Kept under C's key now, and A's entry gone: a fourth tab is offered nothing.
-  await c.waitForFunction(() => window.spritePage.autosaves > 0);
-  const d = await browser.newPage();
-  await d.goto(url + '?size=32');
-  await d.waitForFunction(() => window.spritePage && window.spritePage.listed);
-  assert.equal(await d.$eval('#restore', (e) => e.hidden), true, 'a work was offered twice');
-  await d.close();
-  await c.close();
+  const tabs = [];
+  const open = async () => { const t = await browser.newPage(); tabs.push(t); return t; };
+  try {
+    const a = await open();
+    await a.goto(url + '?size=32');
+    await ready(a);
+    await (await a.waitForSelector('#open-file')).uploadFile(fixture);
+    await a.waitForFunction(() => window.spritePage.starts > 1 && window.spritePage.ready);
+    await a.click('#canvas');
+    await a.keyboard.press('Enter');
+    await a.waitForFunction(() => / - graph /.test(document.title));
+    await a.keyboard.press('h');
+    await a.waitForFunction(() => window.spritePage.unsaved() && window.spritePage.autosaves > 0);
+    // Tab B, opened while A is live, is offered nothing of A's.
+    const b = await open();
+    await b.goto(url + '?size=32');
+    await ready(b);
+    await b.waitForFunction(() => window.spritePage.listed);
+    assert.equal(await b.$eval('#restore', (e) => e.hidden), true, 'B was offered A\'s live work');
+    await b.close();
+    // A closes: the next visit is offered its work, and gets it back whole.
+    const kept = await a.evaluate(() => {
+      const bytes = window.spritePage.editor().work();
+      return Array.from(bytes);
+    });
+    await a.close();
+    const c = await open();
+    await c.goto(url + '?size=16');
+    await ready(c);
+    await c.waitForSelector('#restore:not([hidden])');
+    const offered = await c.$$eval('#restore-list li', (items) => items.map((i) => i.textContent));
+    assert.equal(offered.length, 1, offered.join('; '));
+    assert.match(offered[0], /^EDIT\.D32 \(sprite32\), kept /);
+    await c.click('#restore-list li .restore-yes');
+    await c.waitForFunction(() => window.spritePage.starts > 1 && window.spritePage.ready);
+    assert.equal(await c.$eval('#size', (e) => e.value), '32');
+    assert.deepEqual(await c.evaluate(() => Array.from(window.spritePage.editor().work())), kept);
+    // Kept under C's key now, and A's entry gone: a fourth tab is offered nothing.
+    await c.waitForFunction(() => window.spritePage.autosaves > 0);
+    const d = await open();
+    await d.goto(url + '?size=32');
+    await d.waitForFunction(() => window.spritePage && window.spritePage.listed);
+    assert.equal(await d.$eval('#restore', (e) => e.hidden), true, 'a work was offered twice');
+  } finally {
+    for (const t of tabs) if (!t.isClosed()) await t.close().catch(() => {});
+  }
 });
 
 await check('a file opened through the file picker is saved back into itself', async () => {
