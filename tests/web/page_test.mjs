@@ -83,6 +83,9 @@ async function message(on = page) {
   await on.waitForFunction(() => document.getElementById('message').textContent !== '');
   return on.$eval('#message', (m) => m.className + ': ' + m.textContent);
 }
+// The kept works a tab offers for the file `name`.
+const offers = (on, name) => on.$$eval('#restore-list li', (items, n) =>
+  items.map((i) => i.textContent).filter((t) => t.startsWith(n + ' ')), name);
 const clearMessage = (on = page) => on.$eval('#message', (m) => { m.textContent = ''; });
 // Waits for the next download named `name` and returns its bytes.
 async function downloaded(name) {
@@ -409,7 +412,10 @@ await check('each tab keeps its own work: a live tab\'s is never offered, a clos
     const a = await open();
     await a.goto(url + '?size=32');
     await ready(a);
-    await (await a.waitForSelector('#open-file')).uploadFile(fixture);
+    // A name of its own, so that no other case's kept work is taken for A's.
+    const tabsFile = path.join(work, 'TABS.D32');
+    fs.copyFileSync(fixture, tabsFile);
+    await (await a.waitForSelector('#open-file')).uploadFile(tabsFile);
     await a.waitForFunction(() => window.spritePage.starts > 1 && window.spritePage.ready);
     await a.click('#canvas');
     await a.keyboard.press('Enter');
@@ -421,7 +427,7 @@ await check('each tab keeps its own work: a live tab\'s is never offered, a clos
     await b.goto(url + '?size=32');
     await ready(b);
     await b.waitForFunction(() => window.spritePage.listed);
-    assert.equal(await b.$eval('#restore', (e) => e.hidden), true, 'B was offered A\'s live work');
+    assert.deepEqual(await offers(b, 'TABS.D32'), [], 'B was offered A\'s live work');
     await b.close();
     // A closes: the next visit is offered its work, and gets it back whole.
     const kept = await a.evaluate(() => {
@@ -432,11 +438,12 @@ await check('each tab keeps its own work: a live tab\'s is never offered, a clos
     const c = await open();
     await c.goto(url + '?size=16');
     await ready(c);
-    await c.waitForSelector('#restore:not([hidden])');
-    const offered = await c.$$eval('#restore-list li', (items) => items.map((i) => i.textContent));
+    await c.waitForFunction(() => window.spritePage.listed);
+    const offered = await offers(c, 'TABS.D32');
     assert.equal(offered.length, 1, offered.join('; '));
-    assert.match(offered[0], /^EDIT\.D32 \(sprite32\), kept /);
-    await c.click('#restore-list li .restore-yes');
+    assert.match(offered[0], /^TABS\.D32 \(sprite32\), kept /);
+    await c.evaluate(() => Array.from(document.querySelectorAll('#restore-list li'))
+      .find((li) => li.textContent.startsWith('TABS.D32')).querySelector('.restore-yes').click());
     await c.waitForFunction(() => window.spritePage.starts > 1 && window.spritePage.ready);
     assert.equal(await c.$eval('#size', (e) => e.value), '32');
     assert.deepEqual(await c.evaluate(() => Array.from(window.spritePage.editor().work())), kept);
@@ -445,7 +452,7 @@ await check('each tab keeps its own work: a live tab\'s is never offered, a clos
     const d = await open();
     await d.goto(url + '?size=32');
     await d.waitForFunction(() => window.spritePage && window.spritePage.listed);
-    assert.equal(await d.$eval('#restore', (e) => e.hidden), true, 'a work was offered twice');
+    assert.deepEqual(await offers(d, 'TABS.D32'), [], 'a work was offered twice');
   } finally {
     for (const t of tabs) if (!t.isClosed()) await t.close().catch(() => {});
   }
