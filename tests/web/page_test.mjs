@@ -307,6 +307,13 @@ await check('the file decides the editor: a graph file of the other size is refu
   desktop('sprite32', dir, ['CUT.D32'], ['line', 'key S', 'key Esc', 'key N']);
   await page.click('#save');
   assert.ok((await downloaded('CUT.D32')).equals(fs.readFileSync(path.join(dir, 'CUT.D32'))));
+  // A sheet whose name says its size is read at that size, whatever is chosen.
+  fs.copyFileSync(fixture16, path.join(dir, 'SHEET.D16'));
+  execFileSync(path.join(desktopBin, 'graphsheet'), ['export', 'SHEET.D16', 'SHEET.D16.png', '--size', '16'], { cwd: dir });
+  await openByUpload(path.join(dir, 'SHEET.D16.png'));
+  assert.equal(await page.$eval('#size', (e) => e.value), '16');
+  await page.click('#save');
+  assert.ok((await downloaded('SHEET.D16')).equals(fs.readFileSync(fixture16)), 'the sheet was not read as 16x16 graphs');
 });
 
 // An empty graph put in before the file's three: a save stops at it.
