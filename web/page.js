@@ -64,6 +64,8 @@ function keepNow() {
   if (!editor || editor.ended !== null || !myId) return;
   if (!editor.unsaved()) {
     if (lastKept) { lastKept = null; forgetWork(myId).catch(storageFailed); }
+    // A restored work saved before it was ever kept here: its old entry goes.
+    if (forgetAfterKeep) { forgetWork(forgetAfterKeep).catch(storageFailed); forgetAfterKeep = null; }
     return;
   }
   const bytes = editor.work();
