@@ -28,7 +28,8 @@ bool PicturesSaved(const EditorState& ed) {
 void NoteSave(EditorState& ed) {
   CopyPictures(ed, ed.PicturesAtSave);
   ed.SavedPictures = ed.PicturesAtSave;
-  for (int g = WhatASaveKeeps(ed).Stored; g < GraphCount; ++g) ClearGraph(ed.SavedPictures, g);
+  const int stored = WhatASaveKeeps(RecordsOf(ed.PicturesAtSave)).Stored;
+  for (int g = stored; g < GraphCount; ++g) ClearGraph(ed.SavedPictures, g);
   ed.ShowSaveNote = true;
 }
 

@@ -16,11 +16,17 @@ std::string ProgramName() {
 }
 
 std::string SaveNote(const EditorState& ed) {
-  const graph_layout::SaveContents kept = WhatASaveKeeps(ed);
+  // What was saved, whether the save came from the store or the pictures.
+  const graph_layout::SaveContents kept = WhatASaveKeeps(RecordsOf(ed.PicturesAtSave));
   std::string note = "saved " + Graphs(std::size_t(kept.Stored));
   if (kept.LeftOut.empty()) return note;
-  note += kept.LeftOut.size() == 1 ? " - graph " : " - graphs ";
-  return note + graph_layout::ListGraphNumbers(kept.LeftOut) + " not saved: graph " +
+  return note + " - " + LeftOutNote(kept);
+}
+
+std::string LeftOutNote(const graph_layout::SaveContents& kept) {
+  if (kept.LeftOut.empty()) return {};
+  return (kept.LeftOut.size() == 1 ? "graph " : "graphs ") +
+         graph_layout::ListGraphNumbers(kept.LeftOut) + " not saved: graph " +
          std::to_string(kept.Stored) + " is empty";
 }
 

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "graph/layout.h"
 #include "pc/machine.h"
 #include "sprite/editor_state.h"
 #include "sprite/saved_state.h"
@@ -21,6 +22,9 @@ std::string ProgramName();
 // What the last save wrote: "saved N graphs", and the graphs with pictures
 // that the first empty graph kept out of the file.
 std::string SaveNote(const EditorState& ed);
+// The graphs with pictures that a save leaves out, as the title says them
+// ("graphs 7 and 9 not saved: graph 5 is empty"); empty when none are.
+std::string LeftOutNote(const graph_layout::SaveContents& kept);
 // Sets the title for the state as it is now. A change to the pictures ends
 // the last save's note.
 void UpdateTitle(EditorState& ed, pc::Machine& m);

@@ -71,7 +71,7 @@
     window.launchQueue.setConsumer((params) => {
       const handle = params.files && params.files[0];
       if (!handle) return;
-      handle.getFile().then((file) => whenBegun(() => page.openFile(file)),
+      handle.getFile().then((file) => whenBegun(() => page.openFile(file, handle)),
                             (e) => { message.className = 'error'; message.textContent = String(e); });
     });
   }

@@ -6,7 +6,8 @@
 (() => {
   const page = window.spritePage;
   const bar = document.getElementById('keybar');
-  const canvas = document.getElementById('canvas');
+  // Each start of the editor brings a canvas of its own.
+  const canvas = () => document.getElementById('canvas');
   const Enter = 13, Esc = 27, CtrlY = 25;
   // [ascii, scan]: an extended key is 0 and its scan code.
   const ext = (scan) => [0, scan];
@@ -64,7 +65,7 @@
         b.addEventListener('mousedown', (e) => e.preventDefault());
         b.addEventListener('click', () => {
           press(code);
-          canvas.focus({ preventScroll: true });
+          if (canvas()) canvas().focus({ preventScroll: true });
         });
         box.appendChild(b);
       }

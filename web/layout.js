@@ -9,12 +9,14 @@
 // the canvas would otherwise keep them.
 'use strict';
 (() => {
-  const canvas = document.getElementById('canvas');
   const main = document.getElementById('drop');
   const across = 320;
   const tallest = 0.85;
 
   function fit() {
+    // Each start of the editor brings a canvas of its own.
+    const canvas = document.getElementById('canvas');
+    if (!canvas) return;
     const ratio = window.devicePixelRatio || 1;
     // No taller than most of the window, so the keys under it stay in view.
     const room = Math.min(main.clientWidth, window.innerHeight * tallest * 16 / 10) * ratio;
@@ -31,7 +33,8 @@
   let fitting = false;
   page.onScreen = () => {
     if (previous) previous();
-    if (fitting) return;
+    // A new editor's canvas is fitted once it has its window.
+    if (fitting) { if (!document.getElementById('canvas').style.width) fit(); return; }
     fitting = true;
     new ResizeObserver(fit).observe(main);
     window.addEventListener('resize', fit);
@@ -39,6 +42,6 @@
   };
 
   window.addEventListener('keydown', (e) => {
-    if (e.key === 'Tab' && e.target === canvas) e.stopPropagation();
+    if (e.key === 'Tab' && e.target.id === 'canvas') e.stopPropagation();
   }, true);
 })();

@@ -2,44 +2,53 @@
 // window backend drawing on the page's canvas, with the browser's in-memory
 // file system as its disk. The page calls the functions below directly while
 // the editor sleeps in its wait for input (never through ccall: a ccall made
-// while main sleeps never returns in this emscripten).
+// while main sleeps never returns in this emscripten). Everything the page
+// needs to know about files and pictures it asks here, so that it parses no
+// file format of its own and opens files exactly as the desktop reads them.
 #include <SDL.h>
 #include <emscripten.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "common/ascii.h"
 #include "common/console.h"
 #include "common/disk.h"
 #include "common/dos_error.h"
+#include "graph/file_check.h"
 #include "level/level_converter.h"
 #include "pc/window_machine.h"
 #include "sprite/editor_state.h"
 #include "sprite/graph_file.h"
-#include "sprite/graph_store.h"
 #include "sprite/main_loop.h"
 #include "sprite/title.h"
 #include "tools/graphsheet.h"
+#include "tools/sheet_files.h"
 #include "web/page_machine.h"
+#include "web/page_work.h"
 
 namespace {
 
 using namespace ostrovan;
 
 sprite::EditorState* g_editor = nullptr;
+pc::Machine* g_machine = nullptr;
+// What the last call that answers with text answered; the page copies it
+// out before it calls again.
+std::string g_answer;
 
-// The pictures as the user sees them (the graph being edited from the grid)
-// as the bytes a save would write.
-int WritePictures(const std::string& name) {
-  static sprite::EditorState copy;
-  if (!g_editor) return 6;
-  copy = *g_editor;
-  sprite::CopyPictures(*g_editor, copy.GraphStore);
-  return sprite::SaveGraphFile(HostDisk(), copy, name);
+// The start of a file: enough to tell its kind, and a byte more than the
+// longest of the kind, so that a longer file never passes for one.
+bool ReadStart(const std::string& name, std::size_t longest, std::vector<std::uint8_t>& bytes) {
+  return tools::ReadFileStart(HostDisk(), name, longest + 1, bytes) == NoError;
 }
+const std::size_t LongestGraphFile =
+    std::max(graph_layout::MaxFileLength(graph_layout::LayoutFor(32)),
+             graph_layout::MaxFileLength(graph_layout::LayoutFor(16)));
 
 std::vector<std::string> Lines(const char* text) {
   std::vector<std::string> out;
@@ -53,6 +62,46 @@ std::vector<std::string> Lines(const char* text) {
   return out;
 }
 
+int GraphSheet(const std::vector<std::string>& args) {
+  int status = RunProgramBody([&] { return tools::GraphSheet(HostDisk(), args); });
+  ConsoleFlush();
+  return status;
+}
+
+// True when `name` ends with `end` (given in capitals) in any letter case.
+bool EndsWithFolded(const std::string& name, const std::string& end) {
+  if (name.size() < end.size()) return false;
+  const std::size_t from = name.size() - end.size();
+  for (std::size_t i = 0; i < end.size(); ++i)
+    if (FoldToUpper(name[from + i]) != end[i]) return false;
+  return true;
+}
+
+// The graph file a sheet opens as: the sheet's name without ".png", given
+// this editor's extension unless it names one already.
+std::string SheetGraphName(std::string name) {
+  if (EndsWithFolded(name, ".PNG")) name.resize(name.size() - 4);
+  if (EndsWithFolded(name, ".D32") || EndsWithFolded(name, ".D16")) return name;
+  return name + ".D" + std::to_string(sprite::GraphSize);
+}
+
+// The editor from a kept work: straight back to the editing screen, at the
+// graph and cursor where the work was left, then on as a run goes on.
+int ResumeEditor(sprite::EditorState& ed, pc::Machine& m, Disk& disk) {
+  ed.GraphDisk = &disk;
+  m.SetGraphicsMode();
+  ed.Running = true;
+  sprite::UpdateTitle(ed, m);
+  sprite::EditingLoop(ed, m);
+  sprite::LeaveEditing(ed);
+  while (!sprite::SavePrompt(ed, m)) {
+    sprite::StartEditing(ed, m);
+    sprite::EditingLoop(ed, m);
+    sprite::LeaveEditing(ed);
+  }
+  return 0;
+}
+
 }  // namespace
 
 extern "C" {
@@ -62,18 +111,95 @@ EMSCRIPTEN_KEEPALIVE int page_graph_size() {
   return sprite::GraphSize;
 }
 
-// Writes the current pictures as a graph file; 0 or a DOS error number.
-EMSCRIPTEN_KEEPALIVE int page_write_pictures(const char* name) {
-  return WritePictures(name);
+// The text of the last answer.
+EMSCRIPTEN_KEEPALIVE const char* page_answer() {
+  return g_answer.c_str();
+}
+
+// Makes the file `name` in the current directory, as the user gave it, the
+// graph file the editor opens: a graph file as it is, a PNG sheet through
+// graphsheet's import. 0 when the editor can open it, its name then the
+// answer; otherwise the answer says why not (empty when graphsheet has said
+// so on the console).
+EMSCRIPTEN_KEEPALIVE int page_take_file(const char* name) {
+  std::vector<std::uint8_t> bytes;
+  if (!ReadStart(name, LongestGraphFile, bytes)) {
+    g_answer = std::string(name) + " could not be read.";
+    return 1;
+  }
+  g_answer.clear();
+  if (tools::StartsAsPng(bytes)) {
+    const std::string graphs = SheetGraphName(name);
+    if (GraphSheet({"import", name, graphs, "--size", std::to_string(sprite::GraphSize)}) != 0)
+      return 1;
+    g_answer = graphs;
+    return 0;
+  }
+  g_answer = graph_layout::GraphFileProblem(sprite::FileLayout, bytes, name);
+  if (!g_answer.empty()) return 1;
+  g_answer = name;
+  return 0;
+}
+
+// 1 when the pictures differ from what their file holds.
+EMSCRIPTEN_KEEPALIVE int page_unsaved() {
+  return g_editor && !sprite::PicturesSaved(*g_editor);
+}
+
+// The graphs with pictures that a save now would leave out, as the title
+// says them; the answer, empty when none.
+EMSCRIPTEN_KEEPALIVE const char* page_left_out() {
+  g_answer.clear();
+  if (g_editor)
+    g_answer = sprite::LeftOutNote(sprite::WhatASaveKeeps(sprite::PictureRecords(*g_editor)));
+  return g_answer.c_str();
+}
+
+// Writes the pictures as a save writes them to `name`, and notes them saved
+// as key S does: the title then says what the save kept and left out. 0 or
+// the DOS error number.
+EMSCRIPTEN_KEEPALIVE int page_save(const char* name) {
+  if (!g_editor) return FileNotFound;
+  const int error = sprite::SaveGraphFile(HostDisk(), sprite::PictureRecords(*g_editor), name);
+  if (error != NoError) return error;
+  sprite::NoteSave(*g_editor);
+  if (g_editor->Running && g_machine) sprite::UpdateTitle(*g_editor, *g_machine);
+  return NoError;
+}
+
+// Writes the whole work, every graph as the editor holds it, to `name`; 0 or
+// the DOS error number.
+EMSCRIPTEN_KEEPALIVE int page_keep_work(const char* name) {
+  if (!g_editor) return FileNotFound;
+  const std::vector<std::uint8_t> image = web::WorkImage(*g_editor);
+  return HostDisk().ReplaceFile(name, image);
+}
+
+// 1 when the file `name` holds a work this editor can take back.
+EMSCRIPTEN_KEEPALIVE int page_work_fits(const char* name) {
+  std::vector<std::uint8_t> bytes;
+  auto trial = std::make_unique<sprite::EditorState>();
+  return ReadStart(name, web::WorkImageLength, bytes) && web::RestoreWork(bytes, *trial);
+}
+
+// The pictures as graphsheet's PNG sheet: both files, named as the user's,
+// in directory `dir`, which the page empties first. graphsheet's exit
+// status; its messages on the console.
+EMSCRIPTEN_KEEPALIVE int page_export(const char* dir, const char* graphs, const char* sheet) {
+  if (!g_editor) return 1;
+  char here[4096];
+  if (!getcwd(here, sizeof here) || chdir(dir) != 0) return 1;
+  int status = sprite::SaveGraphFile(HostDisk(), sprite::PictureRecords(*g_editor), graphs);
+  if (status == NoError)
+    status = GraphSheet({"export", graphs, sheet, "--size", std::to_string(sprite::GraphSize)});
+  if (chdir(here) != 0) return 1;
+  return status;
 }
 
 // graphsheet with its arguments one a line; its exit status, its messages on
 // the console as the desktop program prints them.
 EMSCRIPTEN_KEEPALIVE int page_graphsheet(const char* args) {
-  const std::vector<std::string> list = Lines(args);
-  int status = RunProgramBody([&] { return tools::GraphSheet(HostDisk(), list); });
-  ConsoleFlush();
-  return status;
+  return GraphSheet(Lines(args));
 }
 
 // ZAMBRIL on a level file in directory `dir`, run there as the desktop
@@ -93,6 +219,8 @@ EMSCRIPTEN_KEEPALIVE int page_zambril(const char* dir, const char* name) {
 
 }  // extern "C"
 
+// The graph file's name; then, when the page brings back a kept work, the
+// file that holds it.
 int main(int argc, char** argv) {
   // The page's canvas takes the keys only once clicked, so that the rest of
   // the page keeps its own; drawing in software lets the page read the
@@ -110,9 +238,17 @@ int main(int argc, char** argv) {
                              [] { EM_ASM(if (Module.onEditorWait) Module.onEditorWait();); });
     auto ed = std::make_unique<sprite::EditorState>();
     g_editor = ed.get();
-    return sprite::RunEditor(*ed, machine, HostDisk(), argc > 1 ? argv[1] : "");
+    g_machine = &machine;
+    const std::string name = argc > 1 ? argv[1] : "";
+    std::vector<std::uint8_t> work;
+    if (argc > 2 && ReadStart(argv[2], web::WorkImageLength, work) && web::RestoreWork(work, *ed)) {
+      ed->FileName = name;
+      return ResumeEditor(*ed, machine, HostDisk());
+    }
+    return sprite::RunEditor(*ed, machine, HostDisk(), name);
   });
   g_editor = nullptr;
+  g_machine = nullptr;
   ConsoleFlush();
   EM_ASM(
       {

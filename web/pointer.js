@@ -6,11 +6,14 @@
 'use strict';
 (() => {
   const page = window.spritePage;
-  const canvas = document.getElementById('canvas');
+  // Each start of the editor brings a canvas of its own: the events are
+  // taken where they pass on their way up, and the canvas is the one hit.
+  const main = document.getElementById('drop');
   let stroke = null;  // the pointer that paints, while it is down
 
   // Canvas pixels, through whatever size the page shows the canvas at.
   function place(e) {
+    const canvas = document.getElementById('canvas');
     const box = canvas.getBoundingClientRect();
     return [Math.floor((e.clientX - box.left) * canvas.width / box.width),
             Math.floor((e.clientY - box.top) * canvas.height / box.height)];
@@ -24,8 +27,9 @@
   }
   const erasing = (e) => document.getElementById('erase').checked || (e.buttons & 32) !== 0;
 
-  canvas.addEventListener('pointerdown', (e) => {
-    if (e.pointerType === 'mouse') return;
+  main.addEventListener('pointerdown', (e) => {
+    const canvas = e.target;
+    if (e.pointerType === 'mouse' || canvas.id !== 'canvas') return;
     // Kept from the browser: its mouse made of the touch, and its scrolling.
     e.preventDefault();
     canvas.focus({ preventScroll: true });
@@ -34,7 +38,7 @@
     canvas.setPointerCapture(e.pointerId);
     send(e, stroke.buttons);
   });
-  canvas.addEventListener('pointermove', (e) => {
+  main.addEventListener('pointermove', (e) => {
     if (stroke === null || e.pointerId !== stroke.id) return;
     // Every point the browser saw, so that a quick stroke stays whole.
     const points = e.getCoalescedEvents ? e.getCoalescedEvents() : [];
@@ -45,6 +49,6 @@
     stroke = null;
     send(e, 0);
   };
-  canvas.addEventListener('pointerup', end);
-  canvas.addEventListener('pointercancel', end);
+  main.addEventListener('pointerup', end);
+  main.addEventListener('pointercancel', end);
 })();

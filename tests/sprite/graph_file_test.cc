@@ -12,6 +12,7 @@
 #include <random>
 
 #include "common/disk.h"
+#include "graph/file_check.h"
 #include "sprite/graph_store.h"
 #include "tests/sprite/picture.h"
 #include "tests/support/support.h"
@@ -206,6 +207,47 @@ TEST_F(GraphFile, ASaveOnAFailingDiskKeepsTheOldFile) {
     EXPECT_EQ(disk.File("g.d32"), "old bytes");
     EXPECT_EQ(disk.Names(), std::vector<std::string>{"g.d32"});
   }
+}
+
+// The pictures as the user sees them save without the grid being packed and
+// without anything in the editor changing: the page saves them that way.
+TEST_F(GraphFile, PicturesSaveFromTheStoreAndTheGrid) {
+  Store(0, Tag(0));
+  Store(1, Tag(1));
+  ed->CurrentGraph = 1;
+  ed->EditGrid = GridOf(Tag(7));  // drawn on graph 1, not packed yet
+  const sprite::Store before = ed->GraphStore;
+  ASSERT_EQ(SaveGraphFile(HostDisk(), PictureRecords(*ed), Path("pictures")), 0);
+  EXPECT_EQ(ed->GraphStore, before);
+  EXPECT_EQ(ReadFile(dir / "pictures"), Header + RecordOf(Tag(0)) + RecordOf(Tag(7)));
+  PackGraph(*ed, 1);
+  ASSERT_EQ(SaveGraphFile(HostDisk(), *ed, Path("packed")), 0);
+  EXPECT_EQ(ReadFile(dir / "packed"), ReadFile(dir / "pictures"));
+}
+
+// The page refuses a file that only the other size's save could have
+// written; the desktop, where the user chose the program, still reads every
+// such file record by record, as it reads any file.
+TEST_F(GraphFile, TheDesktopReadsTheFilesThePageNamesAsTheOtherSizes) {
+  const int other = N == 32 ? 16 : 32;
+  const graph_layout::Layout theirs = graph_layout::LayoutFor(other);
+  std::string file(std::size_t(theirs.HeaderLength), '\0');
+  for (int g = 0; g < 6; ++g) {
+    std::string record(std::size_t(theirs.RecordBytes), '\0');
+    record[0] = char(0x80 | g);
+    file += record;
+  }
+  const std::vector<std::uint8_t> bytes(file.begin(), file.end());
+  ASSERT_EQ(graph_layout::OtherSizeOf(FileLayout, bytes), other);
+  WriteFile(dir / "other", file);
+  auto loaded = Load("other");
+  const std::size_t from = std::size_t(HeaderLength);
+  for (int g = 0; g < 256; ++g)
+    for (int r = 0; r < N; ++r)
+      for (int c = 0; c < RowBytes; ++c) {
+        std::size_t at = from + std::size_t(g * GraphBytes + r * RowBytes + c);
+        ASSERT_EQ(StoreByte(*loaded, g, r, c), at < file.size() ? std::uint8_t(file[at]) : 0);
+      }
 }
 
 }  // namespace

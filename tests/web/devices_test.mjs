@@ -66,13 +66,10 @@ async function openPage(viewport, query = '') {
   await ready(page);
   return page;
 }
-// The editor waits for input; work an earlier test left in the browser's
-// storage is not taken up.
+// The editor waits for input (it starts at once, beside any work an earlier
+// test left in the browser's storage).
 async function ready(page) {
-  await page.waitForFunction(() => window.spritePage &&
-                                   (window.spritePage.ready || !document.getElementById('restore').hidden));
-  if (await page.$eval('#restore', (r) => !r.hidden)) await page.click('#restore-no');
-  await page.waitForFunction(() => window.spritePage.ready);
+  await page.waitForFunction(() => window.spritePage && window.spritePage.ready);
 }
 // Waits until the key bar offers the keys of screen `kind` (1 start, 2 editing,
 // 3 question, 4 continue).
@@ -316,7 +313,7 @@ await check('a graph file handed over by the system opens in the editor', async 
     Object.defineProperty(window, 'launchQueue', { value: queue, configurable: true });
   }, [...fs.readFileSync(fixture)]);
   await page.goto(url + 'index.html?size=32');
-  await page.waitForFunction(() => window.spritePage.ready && window.spritePage.module.arguments[0] === 'EDIT.D32');
+  await page.waitForFunction(() => window.spritePage.ready && window.spritePage.editor().name === 'EDIT.D32');
   await page.close();
 });
 

@@ -17,6 +17,14 @@ const downloads = path.join(work, 'downloads');
 fs.mkdirSync(downloads, { recursive: true });
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+// Waits until `cond()`, a condition on this side of the browser, holds.
+async function until(cond, what) {
+  for (let i = 0; i < 400; ++i) {
+    if (cond()) return;
+    await sleep(50);
+  }
+  throw new Error('waited in vain for ' + what);
+}
 const failures = [];
 async function check(name, body) {
   try {
@@ -58,10 +66,27 @@ const origin = new URL(url).origin;
 const strangers = [];
 page.on('request', (r) => { if (!r.url().startsWith(origin) && !r.url().startsWith('blob:')) strangers.push(r.url()); });
 
-async function ready() {
-  await page.waitForFunction(() => window.spritePage && window.spritePage.ready);
+async function ready(on = page) {
+  await on.waitForFunction(() => window.spritePage && window.spritePage.ready);
   await sleep(200);
 }
+// How many times the page has started an editor; with restarted(), waits for
+// the start that follows (a new file, another size, a kept work).
+const starts = (on = page) => on.evaluate(() => (window.spritePage ? window.spritePage.starts : 0));
+async function restarted(before, on = page) {
+  await on.waitForFunction((n) => window.spritePage && window.spritePage.starts > n && window.spritePage.ready,
+                           {}, before);
+  await sleep(200);
+}
+const unsaved = (on = page) => on.evaluate(() => window.spritePage.unsaved());
+async function message(on = page) {
+  await on.waitForFunction(() => document.getElementById('message').textContent !== '');
+  return on.$eval('#message', (m) => m.className + ': ' + m.textContent);
+}
+// The kept works a tab offers for the file `name`.
+const offers = (on, name) => on.$$eval('#restore-list li', (items, n) =>
+  items.map((i) => i.textContent).filter((t) => t.startsWith(n + ' ')), name);
+const clearMessage = (on = page) => on.$eval('#message', (m) => { m.textContent = ''; });
 // Waits for the next download named `name` and returns its bytes.
 async function downloaded(name) {
   const file = path.join(downloads, name);
@@ -133,20 +158,61 @@ function samePicture(pgm, canvas) {
   return true;
 }
 
-const fixture = path.join(fixtures, 'EDIT.D32');
+const fixture = path.join(fixtures, 'EDIT.D32');  // sprite32's 3 graphs
+const fixtureBytes = fs.readFileSync(fixture);
+// sprite16's 3 graphs, each with pixels of its own.
+const fixture16 = path.join(work, 'EDIT.D16');
+fs.writeFileSync(fixture16, Buffer.from(Array.from({ length: 3 * 32 }, (_, i) => (i * 37 + 11) & 0xff)));
+const fixtureOf = { 32: fixture, 16: fixture16 };
+
 // The edits made in both builds: a click on two cells, then keys.
 const clicks = [[60, 40], [72, 48]];
 const keysThere = [['Space', 'Space'], ['u', 'key U'], ['Control+y', 'key code 25'], ['Shift+Equal', 'key +', '+'],
                    ['Space', 'Space'], ['ArrowRight', 'key Right'], ['Space', 'Space']];
-const desktopDir = path.join(work, 'desktop');
-fs.mkdirSync(desktopDir, { recursive: true });
-fs.copyFileSync(fixture, path.join(desktopDir, 'EDIT.D32'));
-desktop('sprite32', desktopDir, ['EDIT.D32'], [
-  'line', ...clicks.flatMap(([x, y]) => [`mouse ${x * 2} ${y} 1`, `mouse ${x * 2} ${y} 0`]),
-  ...keysThere.map(([, d]) => (d === 'Space' ? 'key Space' : d)), 'shot picture.pgm', 'title title.txt', 'key S',
-  'key Esc', 'key N']);
-const desktopSaved = fs.readFileSync(path.join(desktopDir, 'EDIT.D32'));
-let browserSaved = null;
+// The desktop editor of `size` on its fixture with those edits: its picture,
+// title and saved file, in a folder of its own.
+function desktopEdits(size) {
+  const dir = path.join(work, 'desktop' + size);
+  const name = 'EDIT.D' + size;
+  fs.mkdirSync(dir, { recursive: true });
+  fs.copyFileSync(fixtureOf[size], path.join(dir, name));
+  desktop('sprite' + size, dir, [name], [
+    'line', ...clicks.flatMap(([x, y]) => [`mouse ${x * 2} ${y} 1`, `mouse ${x * 2} ${y} 0`]),
+    ...keysThere.map(([, d]) => (d === 'Space' ? 'key Space' : d)), 'shot picture.pgm', 'title title.txt', 'key S',
+    'key Esc', 'key N']);
+  return { dir, name, saved: fs.readFileSync(path.join(dir, name)),
+           picture: fs.readFileSync(path.join(dir, 'picture.pgm')),
+           title: fs.readFileSync(path.join(dir, 'title.txt'), 'latin1').trimEnd() };
+}
+const desktopRun = { 32: desktopEdits(32), 16: desktopEdits(16) };
+const desktopSaved = desktopRun[32].saved;
+// Opens a file through the page's file input and waits for the editor on it.
+async function openByUpload(file, on = page) {
+  const before = await starts(on);
+  await (await on.waitForSelector('#open-file')).uploadFile(file);
+  await restarted(before, on);
+}
+// The editor past its start screen.
+async function enter() {
+  await page.click('#canvas');
+  await key('Enter');
+  await page.waitForFunction(() => / - graph /.test(document.title));
+}
+// A change to graph 0 (a row turned round), and the title saying so.
+async function change() {
+  await key('h');
+  await page.waitForFunction(() => window.spritePage.unsaved());
+}
+// The dialogs the page opens, answered by `answer` (true accepts).
+function dialogs(on = page) {
+  const asked = { messages: [], types: [], answer: false };
+  on.on('dialog', async (d) => {
+    asked.messages.push(d.message());
+    asked.types.push(d.type());
+    if (asked.answer) await d.accept(); else await d.dismiss();
+  });
+  return asked;
+}
 
 await check('the page loads with the editor waiting, titled as the window', async () => {
   await page.goto(url + '?size=32');
@@ -156,118 +222,278 @@ await check('the page loads with the editor waiting, titled as the window', asyn
   assert.deepEqual(size, [1280, 800]);
 });
 
-await check('a graph file opened by upload, edited by clicks and keys, saves what the desktop saves', async () => {
-  await page.evaluate(() => { window.marker = 1; });
-  await upload('#open-file', fixture);
-  await page.waitForFunction(() => !window.marker && window.spritePage && window.spritePage.ready);
-  await sleep(300);
-  await page.click('#canvas');
-  await key('Enter');
-  for (const [x, y] of clicks) await click(x, y);
-  for (const [k, , text] of keysThere) await key(k, text);
-  await page.mouse.move(5, 5);
-  await sleep(300);
-  const shot = fs.readFileSync(path.join(desktopDir, 'picture.pgm'));
-  if (!samePicture(shot, await canvasPicture())) {
-    await page.screenshot({ path: path.join(work, 'canvas.png') });
-    assert.fail('the canvas shows another picture than the desktop (see canvas.png and desktop/picture.pgm); title ' +
-                await page.title() + ', the desktop\'s ' + fs.readFileSync(path.join(desktopDir, 'title.txt'), 'latin1'));
-  }
-  assert.equal(await page.title(), fs.readFileSync(path.join(desktopDir, 'title.txt'), 'latin1').trimEnd());
-  await key('s');
-  browserSaved = await downloaded('EDIT.D32');
-  assert.ok(browserSaved.equals(desktopSaved), 'the saved file differs from the desktop one');
-  await page.click('#save');
-  assert.ok((await downloaded('EDIT.D32')).equals(desktopSaved), 'Save gives other bytes than S');
-  if (screenshot) {
-    fs.mkdirSync(path.dirname(screenshot), { recursive: true });
-    await page.screenshot({ path: screenshot });
-  }
-});
+for (const size of [32, 16]) {
+  await check('sprite' + size + ': a graph file opened by upload, edited by clicks and keys, saves what the desktop saves', async () => {
+    const there = desktopRun[size];
+    await openByUpload(fixtureOf[size]);
+    assert.equal(await page.$eval('#size', (e) => e.value), String(size), 'the file\'s name chooses the editor');
+    await page.click('#canvas');
+    await key('Enter');
+    for (const [x, y] of clicks) await click(x, y);
+    for (const [k, , text] of keysThere) await key(k, text);
+    await page.mouse.move(5, 5);
+    await sleep(300);
+    if (!samePicture(there.picture, await canvasPicture())) {
+      await page.screenshot({ path: path.join(work, 'canvas' + size + '.png') });
+      assert.fail('the canvas shows another picture than the desktop (see canvas' + size + '.png and ' +
+                  'desktop' + size + '/picture.pgm); title ' + await page.title() + ', the desktop\'s ' + there.title);
+    }
+    assert.equal(await page.title(), there.title);
+    await key('s');
+    assert.ok((await downloaded(there.name)).equals(there.saved), 'the saved file differs from the desktop one');
+    await page.click('#save');
+    assert.ok((await downloaded(there.name)).equals(there.saved), 'Save gives other bytes than S');
+    if (screenshot && size === 32) {
+      fs.mkdirSync(path.dirname(screenshot), { recursive: true });
+      await page.screenshot({ path: screenshot });
+    }
+  });
+}
 
 await check('Export PNG gives graphsheet\'s sheet, and the sheet opens back to the same file', async () => {
+  await openByUpload(path.join(desktopRun[32].dir, 'EDIT.D32'));
   await page.click('#export');
   const sheet = await downloaded('EDIT.png');
-  execFileSync(path.join(desktopBin, 'graphsheet'), ['export', 'EDIT.D32', 'EDIT.png', '--size', '32'], { cwd: desktopDir });
-  assert.ok(sheet.equals(fs.readFileSync(path.join(desktopDir, 'EDIT.png'))), 'the sheet differs from graphsheet\'s');
+  const dir = desktopRun[32].dir;
+  execFileSync(path.join(desktopBin, 'graphsheet'), ['export', 'EDIT.D32', 'EDIT.png', '--size', '32'], { cwd: dir });
+  assert.ok(sheet.equals(fs.readFileSync(path.join(dir, 'EDIT.png'))), 'the sheet differs from graphsheet\'s');
   fs.writeFileSync(path.join(work, 'EDIT.png'), sheet);
-  await upload('#open-file', path.join(work, 'EDIT.png'));
-  await page.waitForFunction(() => !window.marker && window.spritePage && window.spritePage.ready);
-  await sleep(300);
+  await openByUpload(path.join(work, 'EDIT.png'));
   await page.click('#save');
   assert.ok((await downloaded('EDIT.D32')).equals(desktopSaved), 'the sheet did not open to the same pictures');
 });
 
-await check('a bad file gives a message and keeps the work', async () => {
-  await page.evaluate(() => { window.marker = 2; });
-  const cases = [['EMPTY.D32', Buffer.alloc(0), 'EMPTY.D32 is empty.'],
-                 ['ODD.D32', Buffer.alloc(128 + 100), 'wrong size'],
-                 ['HEAD.D32', Buffer.concat([Buffer.from('not a graph'), Buffer.alloc(245)]), 'header is not empty'],
-                 ['BAD.png', Buffer.from('\x89PNG\r\n\x1a\nnothing more', 'latin1'), 'BAD.png']];
+await check('the file decides the editor: a graph file of the other size is refused and the work kept', async () => {
+  const chosen = await starts();
+  await page.select('#size', '16');
+  await restarted(chosen);
+  // sprite32's file, chosen while sprite16 edits: sprite32 opens it.
+  await openByUpload(fixture);
+  assert.equal(await page.$eval('#size', (e) => e.value), '32');
+  await page.click('#save');
+  assert.ok((await downloaded('EDIT.D32')).equals(fixtureBytes), 'EDIT.D32 did not open as sprite32\'s');
+  await enter();
+  await change();
+  const before = await starts();
+  const cases = [
+    ['WRONG.D16', fixtureBytes, 'error: WRONG.D16 is a graph file for sprite32, not for sprite16. Your work is as it was.'],
+    ['WRONG.D32', fs.readFileSync(fixture16), 'error: WRONG.D32 is a graph file for sprite16, not for sprite32. Your work is as it was.'],
+  ];
   for (const [name, bytes, words] of cases) {
     fs.writeFileSync(path.join(work, name), bytes);
-    await page.$eval('#message', (m) => { m.textContent = ''; });
+    await clearMessage();
     await upload('#open-file', path.join(work, name));
-    await page.waitForFunction(() => document.getElementById('message').textContent !== '');
-    const message = await page.$eval('#message', (m) => m.className + ': ' + m.textContent);
-    assert.ok(message.startsWith('error: ') && message.includes(words), name + ': ' + message);
+    assert.equal(await message(), words);
   }
-  assert.equal(await page.evaluate(() => window.marker), 2, 'the page was left');
+  // A sheet that is no PNG: named as the user named it, never by a path of the page's own.
+  fs.writeFileSync(path.join(work, 'BAD.png'), Buffer.from('\x89PNG\r\n\x1a\nnothing more', 'latin1'));
+  await clearMessage();
+  await upload('#open-file', path.join(work, 'BAD.png'));
+  const bad = await message();
+  assert.ok(bad.startsWith('error: ') && bad.includes('BAD.png') && !/\/(tmp|work|open)\b/.test(bad), bad);
+  assert.equal(await starts(), before, 'the editor was started again');
+  assert.ok(await unsaved(), 'the work was lost');
+  // A file cut inside a record opens as the desktop reads it.
+  const cut = Buffer.concat([fixtureBytes, Buffer.from([0xff, 0x01])]);
+  fs.writeFileSync(path.join(work, 'CUT.D32'), cut);
+  const asked = dialogs();
+  asked.answer = true;
+  await openByUpload(path.join(work, 'CUT.D32'));
+  assert.equal(asked.messages.length, 1, 'the unsaved work went without a question');
+  page.removeAllListeners('dialog');
+  const dir = path.join(work, 'cut');
+  fs.mkdirSync(dir, { recursive: true });
+  fs.writeFileSync(path.join(dir, 'CUT.D32'), cut);
+  desktop('sprite32', dir, ['CUT.D32'], ['line', 'key S', 'key Esc', 'key N']);
   await page.click('#save');
-  assert.ok((await downloaded('EDIT.D32')).equals(desktopSaved));
+  assert.ok((await downloaded('CUT.D32')).equals(fs.readFileSync(path.join(dir, 'CUT.D32'))));
+  // A sheet whose name says its size is read at that size, whatever is chosen.
+  fs.copyFileSync(fixture16, path.join(dir, 'SHEET.D16'));
+  execFileSync(path.join(desktopBin, 'graphsheet'), ['export', 'SHEET.D16', 'SHEET.D16.png', '--size', '16'], { cwd: dir });
+  await openByUpload(path.join(dir, 'SHEET.D16.png'));
+  assert.equal(await page.$eval('#size', (e) => e.value), '16');
+  await page.click('#save');
+  assert.ok((await downloaded('SHEET.D16')).equals(fs.readFileSync(fixture16)), 'the sheet was not read as 16x16 graphs');
 });
 
-await check('the work survives a reload: the page offers it back', async () => {
-  await page.click('#canvas');
-  await key('Enter');
-  await key('h');  // a row turned round: always a change
-  await sleep(500);
+// An empty graph put in before the file's three: a save stops at it.
+await check('a save cut short by an empty graph warns, keeps the whole work, and New still asks', async () => {
+  await openByUpload(fixture);
+  await enter();
+  await key('i');
+  await page.waitForFunction(() => window.spritePage.unsaved());
+  await clearMessage();
+  const keptBefore = await page.evaluate(() => window.spritePage.autosaves);
   await page.click('#save');
-  const edited = await downloaded('EDIT.D32');
-  assert.ok(!edited.equals(desktopSaved));
+  assert.ok((await downloaded('EDIT.D32')).equals(fixtureBytes.subarray(0, 128)));
+  assert.equal(await message(), 'warning: Saved EDIT.D32 (a download), but not all of it: graphs 1-3 not saved: graph 0 is empty.');
+  assert.match(await page.title(), /graphs 1-3 not saved: graph 0 is empty/);
+  const asked = dialogs();
+  const before = await starts();
+  await page.click('#new');
+  await until(() => asked.messages.length > 0, 'New to ask after a save that left graphs out');
+  assert.equal(asked.messages.length, 1);
+  assert.equal(await starts(), before);
+  page.removeAllListeners('dialog');
+  // The kept copy is the whole work: after a reload, the three graphs are back.
+  await page.waitForFunction((n) => window.spritePage.autosaves > n, {}, keptBefore);
+  const leaving = dialogs();
+  leaving.answer = true;
   await page.reload();
-  await page.waitForSelector('#restore:not([hidden])');
-  assert.match(await page.$eval('#restore-name', (e) => e.textContent), /EDIT\.D32/);
-  await page.click('#restore-yes');
+  page.removeAllListeners('dialog');
   await ready();
+  await page.waitForSelector('#restore:not([hidden])');
+  const offered = await page.$$eval('#restore-list li', (items) => items.map((i) => i.textContent));
+  assert.equal(offered.length, 1, offered.join('; '));
+  assert.match(offered[0], /EDIT\.D32 \(sprite32\)/);
+  const restoring = await starts();
+  await page.click('#restore-list li .restore-yes');
+  await restarted(restoring);
+  assert.match(await page.title(), /^sprite32 - EDIT\.D32 - graph 0 - modified/);
   await page.click('#canvas');
-  await key('Enter');
+  await key('d');  // the empty graph goes again
+  await page.waitForFunction(() => !document.title.includes('not saved'));
+  await clearMessage();
   await page.click('#save');
-  assert.ok((await downloaded('EDIT.D32')).equals(edited), 'the restored pictures differ');
+  assert.ok((await downloaded('EDIT.D32')).equals(fixtureBytes), 'the restored work lost graphs');
+  assert.equal(await message(), ': Saved EDIT.D32 (a download).');
+  // Saved in full: New asks nothing.
+  const none = dialogs();
+  const fresh = await starts();
+  await page.click('#new');
+  await restarted(fresh);
+  assert.deepEqual(none.messages, []);
+  page.removeAllListeners('dialog');
 });
 
 await check('New asks before it throws away work that was never saved, and keeps it when told no', async () => {
-  const asked = [];
-  let answer = false;
-  const onDialog = async (d) => { asked.push(d.message()); if (answer) await d.accept(); else await d.dismiss(); };
-  page.on('dialog', onDialog);
+  const asked = dialogs();
+  await enter();
+  await key('Space');
+  await page.waitForFunction(() => window.spritePage.unsaved());
+  assert.match(await page.title(), / - modified/);
+  const before = await starts();
+  await page.click('#new');
+  await until(() => asked.messages.length > 0, 'New to ask');
+  assert.equal(asked.messages.length, 1);
+  assert.match(asked.messages[0], /never saved/);
+  assert.equal(await starts(), before, 'the work went though the answer was no');
+  asked.answer = true;
+  await page.click('#new');
+  await restarted(before);
+  assert.equal(asked.messages.length, 2);
+  page.removeAllListeners('dialog');
+});
+
+await check('leaving with unsaved pictures asks; with everything saved, nothing does', async () => {
+  const tab = await browser.newPage();
   try {
-    // Just saved: nothing to ask.
-    await page.evaluate(() => { window.marker = 3; });
-    await page.click('#new');
-    await page.waitForFunction(() => !window.marker && window.spritePage && window.spritePage.ready);
-    await sleep(300);
-    assert.deepEqual(asked, []);
-    await page.click('#canvas');
-    await key('Enter');
-    await key('Space');
-    await sleep(500);
-    assert.match(await page.title(), / - modified/);
-    await page.evaluate(() => { window.marker = 4; });
-    await page.click('#new');
-    await sleep(500);
-    assert.equal(asked.length, 1);
-    assert.match(asked[0], /never saved/);
-    assert.equal(await page.evaluate(() => window.marker), 4, 'the page was left though the answer was no');
-    const kept = await page.evaluate(() => document.title);
-    assert.match(kept, / - modified/);
-    answer = true;
-    await page.click('#new');
-    await page.waitForFunction(() => !window.marker && window.spritePage && window.spritePage.ready);
-    assert.equal(asked.length, 2);
+    await tab.goto(url + '?size=16');
+    await ready(tab);
+    const asked = dialogs(tab);
+    await tab.click('#canvas');
+    await tab.keyboard.press('Enter');
+    await tab.waitForFunction(() => / - graph /.test(document.title));
+    await tab.keyboard.press('Space');
+    await tab.waitForFunction(() => window.spritePage.unsaved());
+    await tab.close({ runBeforeUnload: true });
+    await until(() => asked.types.length > 0, 'closing to ask');
+    assert.deepEqual(asked.types, ['beforeunload']);
+    assert.ok(!tab.isClosed(), 'the tab closed though the answer was to stay');
+    await tab.click('#save');
+    await downloaded('SPRITES.D16');
+    await tab.waitForFunction(() => !window.spritePage.unsaved());
+    const closed = new Promise((resolve) => tab.once('close', resolve));
+    await tab.close({ runBeforeUnload: true });
+    await closed;
+    assert.deepEqual(asked.types, ['beforeunload'], 'closing asked with everything saved');
   } finally {
-    page.off('dialog', onDialog);
+    if (!tab.isClosed()) await tab.close().catch(() => {});
   }
+});
+
+await check('each tab keeps its own work: a live tab\'s is never offered, a closed tab\'s is', async () => {
+  const tabs = [];
+  const open = async () => { const t = await browser.newPage(); tabs.push(t); return t; };
+  try {
+    const a = await open();
+    await a.goto(url + '?size=32');
+    await ready(a);
+    // A name of its own, so that no other case's kept work is taken for A's.
+    const tabsFile = path.join(work, 'TABS.D32');
+    fs.copyFileSync(fixture, tabsFile);
+    await (await a.waitForSelector('#open-file')).uploadFile(tabsFile);
+    await a.waitForFunction(() => window.spritePage.starts > 1 && window.spritePage.ready);
+    await a.click('#canvas');
+    await a.keyboard.press('Enter');
+    await a.waitForFunction(() => / - graph /.test(document.title));
+    await a.keyboard.press('h');
+    await a.waitForFunction(() => window.spritePage.unsaved() && window.spritePage.autosaves > 0);
+    // Tab B, opened while A is live, is offered nothing of A's.
+    const b = await open();
+    await b.goto(url + '?size=32');
+    await ready(b);
+    await b.waitForFunction(() => window.spritePage.listed);
+    assert.deepEqual(await offers(b, 'TABS.D32'), [], 'B was offered A\'s live work');
+    await b.close();
+    // A closes: the next visit is offered its work, and gets it back whole.
+    const kept = await a.evaluate(() => {
+      const bytes = window.spritePage.editor().work();
+      return Array.from(bytes);
+    });
+    await a.close();
+    const c = await open();
+    await c.goto(url + '?size=16');
+    await ready(c);
+    await c.waitForFunction(() => window.spritePage.listed);
+    const offered = await offers(c, 'TABS.D32');
+    assert.equal(offered.length, 1, offered.join('; '));
+    assert.match(offered[0], /^TABS\.D32 \(sprite32\), kept /);
+    await c.evaluate(() => Array.from(document.querySelectorAll('#restore-list li'))
+      .find((li) => li.textContent.startsWith('TABS.D32')).querySelector('.restore-yes').click());
+    await c.waitForFunction(() => window.spritePage.starts > 1 && window.spritePage.ready);
+    assert.equal(await c.$eval('#size', (e) => e.value), '32');
+    assert.deepEqual(await c.evaluate(() => Array.from(window.spritePage.editor().work())), kept);
+    // Kept under C's key now, and A's entry gone: a fourth tab is offered nothing.
+    await c.waitForFunction(() => window.spritePage.autosaves > 0);
+    const d = await open();
+    await d.goto(url + '?size=32');
+    await d.waitForFunction(() => window.spritePage && window.spritePage.listed);
+    assert.deepEqual(await offers(d, 'TABS.D32'), [], 'a work was offered twice');
+  } finally {
+    for (const t of tabs) if (!t.isClosed()) await t.close().catch(() => {});
+  }
+});
+
+await check('a file opened through the file picker is saved back into itself', async () => {
+  // The picker stands in as a file of the origin's private file system: a
+  // real file handle that the page writes through.
+  await page.evaluate(async (bytes) => {
+    const root = await navigator.storage.getDirectory();
+    const file = await root.getFileHandle('EDIT.D32', { create: true });
+    const out = await file.createWritable();
+    await out.write(new Uint8Array(bytes));
+    await out.close();
+    window.showOpenFilePicker = async () => [file];
+    window.pickedFile = file;
+  }, Array.from(fixtureBytes));
+  const before = await starts();
+  await page.click('#open');
+  await restarted(before);
+  await enter();
+  await change();
+  await clearMessage();
+  await page.click('#save');
+  assert.equal(await message(), ': Saved EDIT.D32.');
+  const written = Buffer.from(await page.evaluate(async () =>
+    Array.from(new Uint8Array(await (await window.pickedFile.getFile()).arrayBuffer()))));
+  const dir = path.join(work, 'saveback');
+  fs.mkdirSync(dir, { recursive: true });
+  fs.copyFileSync(fixture, path.join(dir, 'EDIT.D32'));
+  desktop('sprite32', dir, ['EDIT.D32'], ['line', 'key H', 'key S', 'key Esc', 'key N']);
+  assert.ok(written.equals(fs.readFileSync(path.join(dir, 'EDIT.D32'))), 'the file was not saved back');
+  assert.ok(!fs.existsSync(path.join(downloads, 'EDIT.D32')), 'a download was made as well');
+  assert.ok(!(await unsaved()));
 });
 
 await check('a refused storage is said on the page', async () => {
