@@ -193,9 +193,8 @@ await check('every key of the bar gives the editor the key the keyboard gives', 
                 ['Delete graph', 'D'], ['First graph', '0'], ['Undo', 'U'], ['Undo', 'U'], ['Redo', 'code 25'],
                 ['Cursor up', 'Up'], ['Cursor left', 'Left'], ['Clear cell', 'W']];
   const page = await openPage(laptop);
-  await page.evaluate(() => { window.marker = 1; });
   await (await page.$('#open-file')).uploadFile(fixture);
-  await page.waitForFunction(() => !window.marker && window.spritePage && window.spritePage.ready);
+  await page.waitForFunction(() => window.spritePage.editor().name === 'EDIT.D32' && window.spritePage.ready);
   await tapKey(page, 'Start editing');
   await screen(page, 2);
   for (const [name] of keys) {
