@@ -27,7 +27,7 @@ for (const size of [32, 16]) {
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'web-bench-'));
 const browser = await puppeteer.launch({
-  executablePath: '/usr/bin/chromium', headless: true, userDataDir: profile,
+  executablePath: process.env.OSTROVAN_BROWSER, headless: true, userDataDir: profile,
   args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
          '--disable-component-update', '--disable-sync'],
   defaultViewport: { width: 1400, height: 1100 },
