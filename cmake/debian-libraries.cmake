@@ -22,7 +22,7 @@ endif()
 # built too, and said.
 set(OSTROVAN_SDL2_VERSION 2.26.5+dfsg-1)
 set(OSTROVAN_ZLIB_VERSION 1:1.2.13.dfsg-1)
-set(OSTROVAN_LIBPNG_VERSION 1.6.39-2)
+set(OSTROVAN_LIBPNG_VERSION 1.6.39-2+deb12u5)
 
 # With Makefiles a library's build joins the build's own job server (make -j2
 # runs two jobs in all, the library's among them); other generators build it
