@@ -11,6 +11,31 @@ namespace {
 
 constexpr Uint32 TextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
+// A Wayland display is reached through a socket in XDG_RUNTIME_DIR, one
+// named by its full path, or one handed over in WAYLAND_SOCKET.
+bool WaylandReachable() {
+  if (SDL_getenv("WAYLAND_SOCKET")) return true;
+  const char* display = SDL_getenv("WAYLAND_DISPLAY");
+  if (display && display[0] == '/') return true;
+  const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+  return runtime && runtime[0];
+}
+
+// Where no Wayland display can be reached, SDL is not sent to look for one:
+// libwayland would print a complaint of its own about XDG_RUNTIME_DIR before
+// the program's message. The other drivers are tried in SDL's own order.
+void LeaveOutUnreachableWayland() {
+  if (WaylandReachable()) return;
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const char* name = SDL_GetVideoDriver(i);
+    if (!name || std::strcmp(name, "wayland") == 0) continue;
+    if (!drivers.empty()) drivers += ',';
+    drivers += name;
+  }
+  if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 }  // namespace
 
 std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string_view title, std::string& error) {
@@ -19,6 +44,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string_view title, std::string
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  LeaveOutUnreachableWayland();
   // Only video: a joystick or sensor subsystem would make waiting for
   // events poll.
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {

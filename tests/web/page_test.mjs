@@ -50,7 +50,7 @@ function desktop(program, dir, args, script) {
 }
 
 const browser = await puppeteer.launch({
-  executablePath: '/usr/bin/chromium',
+  executablePath: process.env.OSTROVAN_BROWSER,
   headless: true,
   userDataDir: path.join(work, 'profile'),
   args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
