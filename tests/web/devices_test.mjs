@@ -9,6 +9,7 @@ import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { browserPath, serve } from './serve.mjs';
+import { check, finish } from './checks.mjs';
 
 const modules = createRequire(path.join(process.env.NODE_PATH, 'x'));
 const puppeteer = modules('puppeteer-core');
@@ -21,16 +22,6 @@ const downloads = path.join(work, 'downloads');
 fs.mkdirSync(downloads, { recursive: true });
 fs.mkdirSync(shots, { recursive: true });
 
-const failures = [];
-async function check(name, body) {
-  try {
-    await body();
-    console.log('ok   ' + name);
-  } catch (e) {
-    failures.push(name);
-    console.log('FAIL ' + name + '\n' + (e.stack || e));
-  }
-}
 
 // The desktop editor run through its script backend in a directory of its own.
 function desktop(dir, args, script) {
@@ -397,7 +388,4 @@ await check('axe finds nothing serious; the picture is named, shows its focus an
 
 await browser.close();
 await server.stop();
-if (failures.length) {
-  console.log(failures.length + ' failed');
-  process.exit(1);
-}
+finish();

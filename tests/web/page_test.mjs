@@ -8,6 +8,8 @@ import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 
+import { check, finish } from './checks.mjs';
+
 // puppeteer-core comes from the build tree (npm ci of this folder's lock file).
 const puppeteer = createRequire(path.join(process.env.NODE_PATH, 'x'))('puppeteer-core');
 
@@ -24,16 +26,6 @@ async function until(cond, what) {
     await sleep(50);
   }
   throw new Error('waited in vain for ' + what);
-}
-const failures = [];
-async function check(name, body) {
-  try {
-    await body();
-    console.log('ok   ' + name);
-  } catch (e) {
-    failures.push(name);
-    console.log('FAIL ' + name + '\n' + (e.stack || e));
-  }
 }
 
 // The desktop editor run through its script backend in a directory of its own.
@@ -534,7 +526,4 @@ await check('nothing was fetched from anywhere but the page\'s own server', asyn
 });
 
 await browser.close();
-if (failures.length) {
-  console.log(failures.length + ' failed');
-  process.exit(1);
-}
+finish();
