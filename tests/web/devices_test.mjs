@@ -145,16 +145,10 @@ await check('a session by finger and on-screen keys alone saves what the desktop
   const [mx, my] = diagonal[15];
   const before = await colourAt(page, mx, my);
   await fingerDrag(page, diagonal, async () => {
-    await page.waitForFunction(async (x, y, was) => {
-      const c = document.getElementById('canvas');
-      const copy = document.createElement('canvas');
-      copy.width = c.width;
-      copy.height = c.height;
-      copy.getContext('2d').drawImage(c, 0, 0);
-      const d = copy.getContext('2d').getImageData(Math.floor((x + 0.5) * c.width / 320),
-                                                   Math.floor((y + 0.5) * c.height / 200), 1, 1).data;
-      return d[0] * 65536 + d[1] * 256 + d[2] !== was;
-    }, { timeout: 2500 }, mx, my, before);
+    const end = Date.now() + 2500;
+    while (await colourAt(page, mx, my) === before) {
+      if (Date.now() > end) throw new Error('the stroke did not show while the finger was down');
+    }
   });
   assert.equal(await page.evaluate(() => document.activeElement.id), 'canvas', 'the tap did not give the picture the keyboard');
   await (await page.$('#erase')).tap();
