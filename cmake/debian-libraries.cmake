@@ -91,13 +91,23 @@ set_target_properties(PNG::PNG PROPERTIES
 add_dependencies(PNG::PNG libpng-${library_host})
 
 # SDL2: only what the editor uses, video and events. Audio, joysticks and the
-# like would cost build time and bring nothing.
+# like would cost build time and bring nothing. For the browser, SDL's own
+# configure run is skipped (cmake/sdl2-browser says why).
 if(OSTROVAN_WINDOW)
-  ostrovan_debian_library(sdl2 libsdl2 ${OSTROVAN_SDL2_VERSION}
-    CMAKE_ARGS -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF
-               -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF
-               -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_FILESYSTEM=OFF -DSDL_LOCALE=OFF
-               -DSDL_MISC=OFF -DSDL_VULKAN=OFF -DSDL_OFFSCREEN=OFF -DSDL_CCACHE=OFF
+  if(WIN32)
+    set(sdl2_configure
+      CMAKE_ARGS -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF
+                 -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF
+                 -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_FILESYSTEM=OFF -DSDL_LOCALE=OFF
+                 -DSDL_MISC=OFF -DSDL_VULKAN=OFF -DSDL_OFFSCREEN=OFF -DSDL_CCACHE=OFF)
+  else()
+    set(sdl2_configure
+      CONFIGURE_COMMAND ${CMAKE_COMMAND} -G ${CMAKE_GENERATOR}
+        -S ${PROJECT_SOURCE_DIR}/cmake/sdl2-browser -B <BINARY_DIR>
+        -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE} -DCMAKE_BUILD_TYPE=Release
+        -DCMAKE_INSTALL_PREFIX=<INSTALL_DIR> -DSDL2_SOURCE=<SOURCE_DIR>)
+  endif()
+  ostrovan_debian_library(sdl2 libsdl2 ${OSTROVAN_SDL2_VERSION} ${sdl2_configure}
     BUILD_BYPRODUCTS <INSTALL_DIR>/lib/libSDL2.a)
   file(MAKE_DIRECTORY ${library_dir}/include/SDL2)
   add_library(SDL2::SDL2-static STATIC IMPORTED GLOBAL)
