@@ -1,6 +1,7 @@
 // What the page hands the editor besides files: its on-screen keys, touch and
 // pen strokes, and the question of which keys the screen takes now. Called
 // directly while the editor sleeps in its wait, as the page's other calls are.
+#include <SDL.h>
 #include <emscripten.h>
 
 #include <cstdint>
@@ -28,9 +29,11 @@ EMSCRIPTEN_KEEPALIVE int page_screen_kind() {
   return static_cast<int>(ostrovan::web::CurrentScreen());
 }
 
-// How many times the editor has begun to wait for input.
-EMSCRIPTEN_KEEPALIVE int page_waits() {
-  return ostrovan::web::WaitsBegun();
+// How many inputs wait in the queue for the editor to take them. With none
+// left and the editor asleep in its wait (the module's wakeEditor set), all
+// it was handed has been acted on and drawn.
+EMSCRIPTEN_KEEPALIVE int page_pending() {
+  return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
 }  // extern "C"

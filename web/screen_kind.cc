@@ -4,21 +4,15 @@ namespace ostrovan::web {
 namespace {
 
 ScreenKind g_screen = ScreenKind::Busy;
-int g_waits = 0;
 
 }  // namespace
 
 void NoteScreen(ScreenKind kind) {
   g_screen = kind;
-  ++g_waits;
 }
 
 ScreenKind CurrentScreen() {
   return g_screen;
-}
-
-int WaitsBegun() {
-  return g_waits;
 }
 
 ScreenKind KindOfWait(bool for_line, bool graphics, bool graphics_seen, bool pointer_shown) {

@@ -12,12 +12,9 @@ enum class ScreenKind {
   Continue = 4,  // a line after editing began, or a page of all graphs
 };
 
-// What a machine waiting for input notes, and what the page reads: the
-// screen, and how many waits have begun, so that whoever hands the editor
-// input can tell when it has taken it and waits again.
+// What a machine waiting for input notes, and what the page reads.
 void NoteScreen(ScreenKind kind);
 ScreenKind CurrentScreen();
-int WaitsBegun();
 
 // The kind of a wait: for a line, or for a key or any input, in the mode
 // the machine is in, with the pointer shown or not.

@@ -20,3 +20,15 @@ export function finish() {
     process.exit(1);
   }
 }
+
+// Waits until the page's editor has taken every input handed to it and
+// sleeps in its wait again, or has ended: what it shows now follows from
+// all of them. An input is queued by the time the browser has dispatched it,
+// so a wait that begins with an empty queue comes after it was acted on.
+export async function settled(page) {
+  await page.waitForFunction(() => {
+    const p = window.spritePage;
+    const m = p && p.module;
+    return Boolean(p && (p.ended !== null || (m && m.wakeEditor && m._page_pending() === 0)));
+  });
+}

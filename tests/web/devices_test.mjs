@@ -9,7 +9,7 @@ import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { browserPath, serve } from './serve.mjs';
-import { check, finish } from './checks.mjs';
+import { check, finish, settled } from './checks.mjs';
 
 const modules = createRequire(path.join(process.env.NODE_PATH, 'x'));
 const puppeteer = modules('puppeteer-core');
@@ -71,10 +71,16 @@ async function screen(page, kind) {
 // again.
 async function tapKey(page, name) {
   const button = await page.waitForSelector(`#keybar button[aria-label="${name}"]`);
-  const waits = await page.evaluate(() => window.spritePage.module._page_waits());
+  // The click a tap makes may come after the tap's own events: the key is
+  // handed over once the bar has seen it.
+  await page.evaluate(() => {
+    window.keyTapped = false;
+    document.getElementById('keybar').addEventListener('click', () => { window.keyTapped = true; },
+                                                       { once: true, capture: true });
+  });
   await button.tap();
-  await page.waitForFunction((n) => window.spritePage.ended !== null || window.spritePage.module._page_waits() > n,
-                             {}, waits);
+  await page.waitForFunction(() => window.keyTapped);
+  await settled(page);
   await page.waitForFunction(() => window.spritePage.ended !== null ||
       document.getElementById('keybar').dataset.screen === String(window.spritePage.module._page_screen_kind()));
 }

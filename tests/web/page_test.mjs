@@ -1,19 +1,20 @@
 // The sprite editor's page in a real browser (Debian's chromium, headless),
 // checked against the desktop build: the same edits must give the same
 // saved bytes, picture, title, PNG sheet and converted level.
-//   node page_test.mjs URL DESKTOP_BIN WORK_DIR FIXTURE_DIR [SCREENSHOT]
+//   node page_test.mjs PAGE_DIR DESKTOP_BIN WORK_DIR FIXTURE_DIR [SCREENSHOT]
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 
-import { check, finish } from './checks.mjs';
+import { check, finish, settled } from './checks.mjs';
+import { browserPath, serve } from './serve.mjs';
 
 // puppeteer-core comes from the build tree (npm ci of this folder's lock file).
 const puppeteer = createRequire(path.join(process.env.NODE_PATH, 'x'))('puppeteer-core');
 
-const [url, desktopBin, work, fixtures, screenshot] = process.argv.slice(2);
+const [pageDir, desktopBin, work, fixtures, screenshot] = process.argv.slice(2);
 fs.rmSync(work, { recursive: true, force: true });
 const downloads = path.join(work, 'downloads');
 fs.mkdirSync(downloads, { recursive: true });
@@ -41,8 +42,10 @@ function desktop(program, dir, args, script) {
   }
 }
 
+const server = await serve(pageDir);
+const url = server.url + 'index.html';
 const browser = await puppeteer.launch({
-  executablePath: process.env.OSTROVAN_BROWSER,
+  executablePath: browserPath(),
   headless: true,
   userDataDir: path.join(work, 'profile'),
   args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -60,7 +63,7 @@ page.on('request', (r) => { if (!r.url().startsWith(origin) && !r.url().startsWi
 
 async function ready(on = page) {
   await on.waitForFunction(() => window.spritePage && window.spritePage.ready);
-  await sleep(200);
+  await settled(on);
 }
 // How many times the page has started an editor; with restarted(), waits for
 // the start that follows (a new file, another size, a kept work).
@@ -68,7 +71,7 @@ const starts = (on = page) => on.evaluate(() => (window.spritePage ? window.spri
 async function restarted(before, on = page) {
   await on.waitForFunction((n) => window.spritePage && window.spritePage.starts > n && window.spritePage.ready,
                            {}, before);
-  await sleep(200);
+  await settled(on);
 }
 const unsaved = (on = page) => on.evaluate(() => window.spritePage.unsaved());
 async function message(on = page) {
@@ -83,8 +86,9 @@ const clearMessage = (on = page) => on.$eval('#message', (m) => { m.textContent 
 async function downloaded(name) {
   const file = path.join(downloads, name);
   for (let i = 0; i < 100; ++i) {
+    // The browser writes a download under another name and renames it
+    // when it is whole.
     if (fs.existsSync(file)) {
-      await sleep(100);
       const bytes = fs.readFileSync(file);
       fs.rmSync(file);
       return bytes;
@@ -102,18 +106,18 @@ async function key(k, text) {
   for (const held of parts) await page.keyboard.down(held);
   await page.keyboard.press(last, text ? { text } : {});
   for (const held of parts.reverse()) await page.keyboard.up(held);
-  await sleep(80);
+  await settled(page);
 }
 // A left click on the picture at screen pixel (x, y) of mode 13h, which the
 // desktop shows 4 times as large.
 async function click(x, y) {
   const box = await (await page.$('#canvas')).boundingBox();
   await page.mouse.move(box.x + x * 4 + 2, box.y + y * 4 + 2);
-  await sleep(80);
+  await settled(page);
   await page.mouse.down();
-  await sleep(120);
+  await settled(page);
   await page.mouse.up();
-  await sleep(120);
+  await settled(page);
 }
 async function upload(selector, file) {
   await (await page.waitForSelector(selector)).uploadFile(file);
@@ -224,7 +228,7 @@ for (const size of [32, 16]) {
     for (const [x, y] of clicks) await click(x, y);
     for (const [k, , text] of keysThere) await key(k, text);
     await page.mouse.move(5, 5);
-    await sleep(300);
+    await settled(page);
     if (!samePicture(there.picture, await canvasPicture())) {
       await page.screenshot({ path: path.join(work, 'canvas' + size + '.png') });
       assert.fail('the canvas shows another picture than the desktop (see canvas' + size + '.png and ' +
@@ -526,4 +530,5 @@ await check('nothing was fetched from anywhere but the page\'s own server', asyn
 });
 
 await browser.close();
+await server.stop();
 finish();
