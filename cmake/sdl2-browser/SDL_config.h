@@ -1,8 +1,8 @@
 /* SDL2's configuration for the page: SDL's own settings for emscripten,
-   with only what the editor uses (video, events, timers and the renderer),
-   as the Windows build has. Fixed answers instead of a configure run: under
-   emscripten every configure check is a whole compile and link, and SDL's
-   hundreds of them took minutes for answers that never change. */
+   with only what the editor uses (video, events and timers). Fixed answers
+   instead of a configure run: under emscripten every configure check is a
+   whole compile and link, and SDL's hundreds of them took minutes for
+   answers that never change. */
 #ifndef SDL_config_h_
 #define SDL_config_h_
 
@@ -33,5 +33,10 @@
 #define SDL_FILESYSTEM_DUMMY 1
 #define SDL_LOCALE_DUMMY 1
 #define SDL_MISC_DUMMY 1
+
+/* The page draws on its canvas itself: no OpenGL ES, no WebGL. */
+#undef SDL_VIDEO_RENDER_OGL_ES2
+#undef SDL_VIDEO_OPENGL_ES2
+#undef SDL_VIDEO_OPENGL_EGL
 
 #endif

@@ -1,56 +1,24 @@
+// What the window does the same way on every host: starting SDL's video,
+// where a picture lies in the window, the pointer and the title. Opening the
+// window and drawing in it are each host's own (sdl_display_renderer.cc on
+// the desktop, sdl_display_canvas.cc in the browser).
 #include "pc/window/sdl_display.h"
 
-#include <cstring>
-
-#include "pc/machine.h"
-#include "pc/window/text_render.h"
-#include "pc/window/vga_palette.h"
+#include <string>
 
 namespace ostrovan::pc::window {
-namespace {
 
-constexpr Uint32 TextureFormat = SDL_PIXELFORMAT_ARGB8888;
-
-// A Wayland display is reached through a socket in XDG_RUNTIME_DIR, one
-// named by its full path, or one handed over in WAYLAND_SOCKET.
-bool WaylandReachable() {
-  if (SDL_getenv("WAYLAND_SOCKET")) return true;
-  const char* display = SDL_getenv("WAYLAND_DISPLAY");
-  if (display && display[0] == '/') return true;
-  const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
-  return runtime && runtime[0];
-}
-
-// Where no Wayland display can be reached, SDL is not sent to look for one:
-// libwayland would print a complaint of its own about XDG_RUNTIME_DIR before
-// the program's message. The other drivers are tried in SDL's own order.
-void LeaveOutUnreachableWayland() {
-  if (WaylandReachable()) return;
-  std::string drivers;
-  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
-    const char* name = SDL_GetVideoDriver(i);
-    if (!name || std::strcmp(name, "wayland") == 0) continue;
-    if (!drivers.empty()) drivers += ',';
-    drivers += name;
-  }
-  if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
-}
-
-}  // namespace
-
-std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string_view title, std::string& error) {
+bool SdlDisplay::StartVideo(std::string& error) {
   // The program's own Ctrl-Break handling stays in charge of SIGINT, and a
   // closed window is a key for the program, not a quit of the whole library.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  LeaveOutUnreachableWayland();
   // Only video: a joystick or sensor subsystem would make waiting for
   // events poll.
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     SDL_Quit();
-    return nullptr;
+    return false;
   }
   // With no display to show on, SDL falls back to a window nobody can see,
   // and the program would wait for keys that can never come. That fallback
@@ -60,40 +28,9 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string_view title, std::string
   if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
     error = "no display to show a window on";
     SDL_Quit();
-    return nullptr;
+    return false;
   }
-  std::unique_ptr<SdlDisplay> d(new SdlDisplay);
-  const std::string name(title);
-  SDL_Rect usable{0, 0, TextPixelWidth, TextPixelHeight};
-  SDL_GetDisplayUsableBounds(0, &usable);
-  const Size size = StartWindowSize(usable.w, usable.h);
-  d->window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                size.width, size.height, SDL_WINDOW_RESIZABLE);
-  if (d->window_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, 0);
-  if (d->renderer_) {
-    d->texture_ = SDL_CreateTexture(d->renderer_, TextureFormat, SDL_TEXTUREACCESS_STREAMING,
-                                    TextPixelWidth, TextPixelHeight);
-  }
-  if (!d->texture_) {
-    error = SDL_GetError();
-    return nullptr;  // the destructor closes what was opened
-  }
-  SDL_SetTextureScaleMode(d->texture_, SDL_ScaleModeNearest);
-
-  SDL_PixelFormat* format = SDL_AllocFormat(TextureFormat);
-  const auto palette = DefaultVgaPalette();
-  for (int i = 0; i < 256; ++i) {
-    d->colours_[i] = SDL_MapRGB(format, palette[i].r, palette[i].g, palette[i].b);
-  }
-  SDL_FreeFormat(format);
-  return d;
-}
-
-SdlDisplay::~SdlDisplay() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
-  SDL_Quit();
+  return true;
 }
 
 View SdlDisplay::ViewOf(int width, int height) const {
@@ -110,34 +47,6 @@ bool SdlDisplay::PointerPosition(int& x, int& y) const {
 
 void SdlDisplay::SetTitle(const std::string& title) {
   SDL_SetWindowTitle(window_, title.c_str());
-}
-
-void SdlDisplay::Present(const std::uint8_t* pixels, int width, int height, bool pointer) {
-  const SDL_Rect area{0, 0, width, height};
-  void* locked = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_, &area, &locked, &pitch) == 0) {
-    for (int y = 0; y < height; ++y) {
-      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) + y * pitch);
-      const std::uint8_t* source = pixels + y * width;
-      for (int x = 0; x < width; ++x) row[x] = colours_[source[x]];
-    }
-    SDL_UnlockTexture(texture_);
-  }
-  // The window is made without SDL_WINDOW_ALLOW_HIGHDPI, so the renderer
-  // counts the window's own pixels and this is the view ViewOf gives.
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  const View view = FitView(w, h, width, height);
-  const SDL_Rect place{view.x, view.y, width * view.scale, height * view.scale};
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, &area, &place);
-  if (pointer != (pointer_shown_ == 1)) {
-    SDL_ShowCursor(pointer ? SDL_ENABLE : SDL_DISABLE);
-    pointer_shown_ = pointer ? 1 : 0;
-  }
-  SDL_RenderPresent(renderer_);
 }
 
 }  // namespace ostrovan::pc::window

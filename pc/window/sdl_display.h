@@ -1,8 +1,10 @@
-// The window itself: an SDL2 window and renderer with one streaming texture.
-// A screen of palette indexes (320x200 graphics or the 640x400 text picture)
-// goes through the palette into the texture, which is scaled by a whole
-// factor with nearest-neighbour filtering and letterboxed in the window
-// (view.h says where).
+// The window itself: an SDL2 window, with its keys and mouse. A screen of
+// palette indexes (320x200 graphics or the 640x400 text picture) goes
+// through the palette and is scaled by a whole factor with nearest-neighbour
+// filtering and letterboxed in the window (view.h says where). On the
+// desktop SDL's renderer draws it from one streaming texture; in the browser
+// the window is the page's canvas at 640x400, drawn into directly, and the
+// page scales the canvas.
 #pragma once
 
 #include <SDL.h>
@@ -12,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pc/window/view.h"
 
@@ -41,11 +44,15 @@ class SdlDisplay {
 
  private:
   SdlDisplay() = default;
+  // Starts SDL's video subsystem; false, with the reason in `error`, when
+  // there is no display to show a window on.
+  static bool StartVideo(std::string& error);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  std::array<std::uint32_t, 256> colours_{};  // the palette as texture pixels
+  std::array<std::uint32_t, 256> colours_{};  // the palette as the picture's pixels
+  std::vector<std::uint32_t> canvas_;         // the browser's picture as last drawn
   int pointer_shown_ = -1;                    // as last set with SDL_ShowCursor; -1 not yet
 };
 

@@ -22,8 +22,14 @@ EM_ASYNC_JS(void, SleepUntilInput, (int timeout_ms), {
                    'pointerdown', 'pointerup', 'touchstart', 'touchend', 'focus', 'blur', 'resize',
                    'visibilitychange'];
     let timer = null;
+    let woken = false;
+    // Once only, and never the waker of a later sleep: one input can wake
+    // this sleep twice (the listener here and the page's own call), and the
+    // editor may already sleep again when the second wake comes.
     const done = () => {
-      Module['wakeEditor'] = null;
+      if (woken) return;
+      woken = true;
+      if (Module['wakeEditor'] === wake) Module['wakeEditor'] = null;
       kinds.forEach((kind) => window.removeEventListener(kind, wake, true));
       clearTimeout(timer);
       resolve();

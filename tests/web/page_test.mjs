@@ -122,7 +122,8 @@ async function click(x, y) {
 async function upload(selector, file) {
   await (await page.waitForSelector(selector)).uploadFile(file);
 }
-// The canvas read back: the picture at 320x200, one pixel of each 4x4 block.
+// The canvas read back: the picture at 320x200, one pixel of each block of
+// the canvas's own pixels that shows one of the picture's.
 async function canvasPicture() {
   return page.evaluate(() => {
     const c = document.getElementById('canvas');
@@ -132,9 +133,10 @@ async function canvasPicture() {
     copy.getContext('2d').drawImage(c, 0, 0);
     const d = copy.getContext('2d').getImageData(0, 0, c.width, c.height).data;
     const out = [];
+    const scale = c.width / 320;
     for (let y = 0; y < 200; ++y)
       for (let x = 0; x < 320; ++x) {
-        const i = ((y * 4 + 1) * c.width + x * 4 + 1) * 4;
+        const i = (y * scale * c.width + x * scale) * 4;
         out.push(d[i] * 65536 + d[i + 1] * 256 + d[i + 2]);
       }
     return { width: c.width, height: c.height, pixels: out };
@@ -215,7 +217,9 @@ await check('the page loads with the editor waiting, titled as the window', asyn
   await ready();
   assert.equal(await page.title(), 'sprite32');
   const size = await page.$eval('#canvas', (c) => [c.width, c.height]);
-  assert.deepEqual(size, [1280, 800]);
+  // The text picture's own pixels; the page scales the canvas, not the
+  // editor its picture.
+  assert.deepEqual(size, [640, 400]);
 });
 
 for (const size of [32, 16]) {
