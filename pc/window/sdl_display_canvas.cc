@@ -68,7 +68,8 @@ void SdlDisplay::Present(const std::uint8_t* pixels, int width, int height, bool
     const int source_y = (y - view.y) / view.scale;
     if (y >= view.y && source_y < height) {
       const std::uint8_t* source = pixels + source_y * width;
-      for (int x = 0; x < width * view.scale; ++x) row[view.x + x] = colours_[source[x / view.scale]];
+      for (int x = 0; x < width * view.scale; ++x)
+        row[view.x + x] = colours_[source[x / view.scale]];
     }
     std::uint32_t* shown = canvas_.data() + y * TextPixelWidth;
     if (std::equal(row.begin(), row.end(), shown)) continue;
