@@ -52,8 +52,12 @@ class SdlDisplay {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   std::array<std::uint32_t, 256> colours_{};  // the palette as the picture's pixels
-  std::vector<std::uint32_t> canvas_;         // the browser's picture as last drawn
-  int pointer_shown_ = -1;                    // as last set with SDL_ShowCursor; -1 not yet
+  // The browser's canvas as last drawn, and the picture it was drawn from.
+  std::vector<std::uint32_t> canvas_;
+  std::vector<std::uint8_t> shown_;
+  int shown_width_ = 0;
+  int shown_height_ = 0;
+  int pointer_shown_ = -1;  // as last set with SDL_ShowCursor; -1 not yet
 };
 
 }  // namespace ostrovan::pc::window

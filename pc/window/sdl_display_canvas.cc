@@ -46,7 +46,6 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string_view title, std::string
   }
   const auto palette = DefaultVgaPalette();
   for (int i = 0; i < 256; ++i) d->colours_[i] = CanvasPixel(palette[i]);
-  // No colour is transparent, so the first picture draws every row.
   d->canvas_.assign(TextPixelWidth * TextPixelHeight, 0);
   return d;
 }
@@ -58,24 +57,31 @@ SdlDisplay::~SdlDisplay() {
 
 void SdlDisplay::Present(const std::uint8_t* pixels, int width, int height, bool pointer) {
   const View view = FitView(TextPixelWidth, TextPixelHeight, width, height);
-  const std::uint32_t black = CanvasPixel(Rgb{0, 0, 0});
-  // Only the rows that changed go to the canvas: a blinking cursor redraws
-  // a few rows, not the whole picture.
+  // Only the rows of the picture that changed go to the canvas: a blinking
+  // cursor redraws a few rows, not the whole picture. A picture of another
+  // size redraws all of it, bars included.
+  const bool same_size = width == shown_width_ && height == shown_height_;
   int first = TextPixelHeight, last = -1;
-  std::array<std::uint32_t, TextPixelWidth> row{};
-  for (int y = 0; y < TextPixelHeight; ++y) {
-    row.fill(black);
-    const int source_y = (y - view.y) / view.scale;
-    if (y >= view.y && source_y < height) {
-      const std::uint8_t* source = pixels + source_y * width;
-      for (int x = 0; x < width * view.scale; ++x)
-        row[view.x + x] = colours_[source[x / view.scale]];
-    }
-    std::uint32_t* shown = canvas_.data() + y * TextPixelWidth;
-    if (std::equal(row.begin(), row.end(), shown)) continue;
-    std::copy(row.begin(), row.end(), shown);
-    first = std::min(first, y);
-    last = y;
+  if (!same_size) {
+    canvas_.assign(canvas_.size(), CanvasPixel(Rgb{0, 0, 0}));
+    shown_.assign(static_cast<std::size_t>(width) * height, 0);
+    shown_width_ = width;
+    shown_height_ = height;
+    first = 0;
+    last = TextPixelHeight - 1;
+  }
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* source = pixels + y * width;
+    std::uint8_t* before = shown_.data() + y * width;
+    if (same_size && std::equal(source, source + width, before)) continue;
+    std::copy(source, source + width, before);
+    const int top = view.y + y * view.scale;
+    std::uint32_t* row = canvas_.data() + top * TextPixelWidth;
+    for (int x = 0; x < width * view.scale; ++x) row[view.x + x] = colours_[source[x / view.scale]];
+    for (int k = 1; k < view.scale; ++k)
+      std::copy(row, row + TextPixelWidth, row + k * TextPixelWidth);
+    first = std::min(first, top);
+    last = std::max(last, top + view.scale - 1);
   }
   if (last >= first) DrawRows(canvas_.data(), TextPixelWidth, first, last - first + 1);
   if (pointer != (pointer_shown_ == 1)) {

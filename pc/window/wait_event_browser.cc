@@ -17,25 +17,31 @@ namespace {
 // The script is JavaScript, which the C++ layout would break.
 // clang-format off
 EM_ASYNC_JS(void, SleepUntilInput, (int timeout_ms), {
-  await new Promise((resolve) => {
+  // The page's input wakes whichever sleep is current. The listeners stay for
+  // the module's life: adding and taking away fifteen of them at every sleep
+  // cost more than the sleeping, twice a second while the cursor blinks.
+  if (!Module['inputListened']) {
+    Module['inputListened'] = true;
     const kinds = ['keydown', 'keyup', 'keypress', 'mousedown', 'mouseup', 'mousemove', 'wheel',
                    'pointerdown', 'pointerup', 'touchstart', 'touchend', 'focus', 'blur', 'resize',
                    'visibilitychange'];
+    const wakeCurrent = () => { if (Module['wakeEditor']) Module['wakeEditor'](); };
+    kinds.forEach((kind) => window.addEventListener(kind, wakeCurrent, true));
+  }
+  await new Promise((resolve) => {
     let timer = null;
     let woken = false;
     // Once only, and never the waker of a later sleep: one input can wake
-    // this sleep twice (the listener here and the page's own call), and the
+    // this sleep twice (the listener and the page's own call), and the
     // editor may already sleep again when the second wake comes.
     const done = () => {
       if (woken) return;
       woken = true;
       if (Module['wakeEditor'] === wake) Module['wakeEditor'] = null;
-      kinds.forEach((kind) => window.removeEventListener(kind, wake, true));
       clearTimeout(timer);
       resolve();
     };
     const wake = () => setTimeout(done, 0);
-    kinds.forEach((kind) => window.addEventListener(kind, wake, true));
     // The page wakes the editor itself after handing it input of its own.
     Module['wakeEditor'] = wake;
     timer = setTimeout(done, timeout_ms >= 0 ? timeout_ms : 5000);
