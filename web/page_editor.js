@@ -10,15 +10,31 @@ const factories = {};
 // The build of one size, loaded once: its script defines createSpriteNN.
 function factoryFor(size) {
   if (!factories[size]) {
+    // The WebAssembly is fetched and compiled while the script that starts
+    // it loads, not after; each later start of that size uses it again.
+    const compiled = compileEditor('sprite' + size + '.wasm');
     factories[size] = new Promise((resolve, reject) => {
       const script = document.createElement('script');
       script.src = 'sprite' + size + '.js';
-      script.onload = () => resolve(window['createSprite' + size]);
+      script.onload = () => resolve({ create: window['createSprite' + size], compiled });
       script.onerror = () => reject(new Error('sprite' + size + '.js could not be loaded.'));
       document.body.appendChild(script);
     });
   }
   return factories[size];
+}
+
+async function compileEditor(url) {
+  if (WebAssembly.compileStreaming) {
+    try {
+      return await WebAssembly.compileStreaming(fetch(url));
+    } catch (e) {
+      // A server that names the file's type otherwise: compiled from its bytes.
+    }
+  }
+  const reply = await fetch(url);
+  if (!reply.ok) throw new Error(url + ' could not be loaded.');
+  return WebAssembly.compile(await reply.arrayBuffer());
 }
 
 // The folder the editor runs in: the user's files keep their own names there,
@@ -110,8 +126,10 @@ export class Editor {
     return { status, text: this.printed(), made };
   }
 
-  // Leaves this instance asleep for good: nothing it does reaches the page.
+  // Leaves this instance asleep for good: nothing it does reaches the page,
+  // and no input or timer wakes it again.
   retire() {
+    this.module.retired = true;
     this.module.onEditorWait = null;
     this.module.onEditorEnd = null;
     this.canvas.remove();
@@ -123,7 +141,10 @@ export class Editor {
 // `hooks.onWait(editor)` runs each time the editor waits for input,
 // `hooks.onEnd(editor, status)` when it ends.
 export async function prepareEditor(size, hooks) {
-  const factory = await factoryFor(size);
+  const { create, compiled } = await factoryFor(size);
+  const wasm = await compiled;
+  let failed = null;
+  const notStarted = new Promise((resolve, reject) => { failed = reject; });
   const canvas = document.createElement('canvas');
   canvas.tabIndex = 0;
   let editor = null;
@@ -131,6 +152,10 @@ export async function prepareEditor(size, hooks) {
   const module = {
     canvas,
     noInitialRun: true,
+    instantiateWasm: (imports, receive) => {
+      WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm), failed);
+      return {};
+    },
     // A clear screen (the console's escape sequence) clears what is shown.
     print: (text) => {
       const clear = text.lastIndexOf('\x1b[2J\x1b[H');
@@ -150,7 +175,7 @@ export async function prepareEditor(size, hooks) {
     onEditorEnd: (status) => { editor.ended = status; hooks.onEnd(editor, status); },
   };
   editor = new Editor(size, module, canvas);
-  await factory(module);
+  await Promise.race([create(module), notStarted]);
   for (const dir of [workDir, '/out', '/export', '/level']) module.FS.mkdir(dir);
   module.FS.chdir(workDir);
   return editor;

@@ -25,7 +25,7 @@ EM_ASYNC_JS(void, SleepUntilInput, (int timeout_ms), {
     const kinds = ['keydown', 'keyup', 'keypress', 'mousedown', 'mouseup', 'mousemove', 'wheel',
                    'pointerdown', 'pointerup', 'touchstart', 'touchend', 'focus', 'blur', 'resize',
                    'visibilitychange'];
-    const wakeCurrent = () => { if (Module['wakeEditor']) Module['wakeEditor'](); };
+    const wakeCurrent = () => { if (Module['wakeEditor'] && !Module['retired']) Module['wakeEditor'](); };
     kinds.forEach((kind) => window.addEventListener(kind, wakeCurrent, true));
   }
   await new Promise((resolve) => {
@@ -44,7 +44,8 @@ EM_ASYNC_JS(void, SleepUntilInput, (int timeout_ms), {
     const wake = () => setTimeout(done, 0);
     // The page wakes the editor itself after handing it input of its own.
     Module['wakeEditor'] = wake;
-    timer = setTimeout(done, timeout_ms >= 0 ? timeout_ms : 5000);
+    // An editor the page has given up (Module.retired) sleeps for good.
+    if (!Module['retired']) timer = setTimeout(done, timeout_ms >= 0 ? timeout_ms : 5000);
   });
 });
 // clang-format on
