@@ -25,9 +25,8 @@
     canvas.style.setProperty('width', width + 'px', 'important');
     canvas.style.setProperty('height', (width * 10 / 16) + 'px', 'important');
   }
-  // Only once the editor has its window: SDL takes a canvas already sized by
-  // the page for a window of that size, and the editor's picture would then
-  // be as small as a phone's screen.
+  // Only once the editor has its window: the canvas is the editor's, made
+  // anew at each start.
   const page = window.spritePage;
   const previous = page.onScreen;
   let fitting = false;
