@@ -45,6 +45,12 @@ bool SdlDisplay::PointerPosition(int& x, int& y) const {
   return true;
 }
 
+void SdlDisplay::ShowPointer(bool shown) {
+  if (shown == (pointer_shown_ == 1)) return;
+  SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+  pointer_shown_ = shown ? 1 : 0;
+}
+
 void SdlDisplay::SetTitle(const std::string& title) {
   SDL_SetWindowTitle(window_, title.c_str());
 }

@@ -47,6 +47,9 @@ class SdlDisplay {
   // Starts SDL's video subsystem; false, with the reason in `error`, when
   // there is no display to show a window on.
   static bool StartVideo(std::string& error);
+  // The system's pointer over the window, shown or hidden; SDL is only
+  // asked when that changes.
+  void ShowPointer(bool shown);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

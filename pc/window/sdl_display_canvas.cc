@@ -46,7 +46,6 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string_view title, std::string
   }
   const auto palette = DefaultVgaPalette();
   for (int i = 0; i < 256; ++i) d->colours_[i] = CanvasPixel(palette[i]);
-  d->canvas_.assign(TextPixelWidth * TextPixelHeight, 0);
   return d;
 }
 
@@ -63,7 +62,7 @@ void SdlDisplay::Present(const std::uint8_t* pixels, int width, int height, bool
   const bool same_size = width == shown_width_ && height == shown_height_;
   int first = TextPixelHeight, last = -1;
   if (!same_size) {
-    canvas_.assign(canvas_.size(), CanvasPixel(Rgb{0, 0, 0}));
+    canvas_.assign(TextPixelWidth * TextPixelHeight, CanvasPixel(Rgb{0, 0, 0}));
     shown_.assign(static_cast<std::size_t>(width) * height, 0);
     shown_width_ = width;
     shown_height_ = height;
@@ -84,10 +83,7 @@ void SdlDisplay::Present(const std::uint8_t* pixels, int width, int height, bool
     last = std::max(last, top + view.scale - 1);
   }
   if (last >= first) DrawRows(canvas_.data(), TextPixelWidth, first, last - first + 1);
-  if (pointer != (pointer_shown_ == 1)) {
-    SDL_ShowCursor(pointer ? SDL_ENABLE : SDL_DISABLE);
-    pointer_shown_ = pointer ? 1 : 0;
-  }
+  ShowPointer(pointer);
 }
 
 }  // namespace ostrovan::pc::window

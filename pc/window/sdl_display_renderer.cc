@@ -98,10 +98,7 @@ void SdlDisplay::Present(const std::uint8_t* pixels, int width, int height, bool
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, &area, &place);
-  if (pointer != (pointer_shown_ == 1)) {
-    SDL_ShowCursor(pointer ? SDL_ENABLE : SDL_DISABLE);
-    pointer_shown_ = pointer ? 1 : 0;
-  }
+  ShowPointer(pointer);
   SDL_RenderPresent(renderer_);
 }
 
