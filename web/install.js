@@ -7,7 +7,10 @@
   const page = window.spritePage;
   const message = document.getElementById('message');
 
-  if ('serviceWorker' in navigator) {
+  // Once the page has loaded, the editor's script with it: a first visit's
+  // worker then fetches the files it keeps after the editor has started,
+  // not beside it.
+  const register = () => {
     // Beside the page, so its scope is the page's folder wherever that is.
     navigator.serviceWorker.register('sw.js').then((registration) => {
       // The editor this page runs is kept for visits with no network.
@@ -34,6 +37,10 @@
       else if (registration.installing) watch(registration.installing);
       registration.addEventListener('updatefound', () => watch(registration.installing));
     }, (e) => { page.serviceWorkerError = String(e); });
+  };
+  if ('serviceWorker' in navigator) {
+    if (document.readyState === 'complete') register();
+    else window.addEventListener('load', register);
     navigator.serviceWorker.addEventListener('message', (event) => {
       if (event.data && event.data.kept) page.keptOffline = event.data.kept;
     });

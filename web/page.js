@@ -118,11 +118,13 @@ function handOverEditorSave() {
 const hooks = {
   onWait(ed) {
     if (ed !== editor) return;
-    if (state.firstFrame === null) state.firstFrame = performance.now();
     state.ready = true;
     if (state.onScreen) state.onScreen();
     handOverEditorSave();
     try { keepNow(); } catch (e) { say(e.message, 'error'); }
+  },
+  onShown(ed) {
+    if (ed === editor && state.firstFrame === null) state.firstFrame = performance.now();
   },
   onEnd(ed, status) {
     if (ed !== editor) return;

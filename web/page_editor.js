@@ -8,20 +8,32 @@
 const factories = {};
 
 // The build of one size, loaded once: its script defines createSpriteNN.
+// The WebAssembly is fetched and compiled while the script that starts it
+// loads, not after; each later start of that size uses it again.
 function factoryFor(size) {
-  if (!factories[size]) {
-    // The WebAssembly is fetched and compiled while the script that starts
-    // it loads, not after; each later start of that size uses it again.
-    const compiled = compileEditor('sprite' + size + '.wasm');
-    factories[size] = new Promise((resolve, reject) => {
-      const script = document.createElement('script');
-      script.src = 'sprite' + size + '.js';
-      script.onload = () => resolve({ create: window['createSprite' + size], compiled });
-      script.onerror = () => reject(new Error('sprite' + size + '.js could not be loaded.'));
-      document.body.appendChild(script);
-    });
-  }
+  if (!factories[size]) factories[size] = takeEarly(size) || load(size);
   return factories[size];
+}
+
+// The editor the page's head began to load, when it is this size.
+function takeEarly(size) {
+  const early = window.editorEarly;
+  if (!early || early.size !== size) return null;
+  window.editorEarly = null;
+  const compiled = early.compiled.then((module) => module || compileEditor('sprite' + size + '.wasm'));
+  return early.loaded.then(() => ({ create: window['createSprite' + size], compiled }),
+                           () => { throw new Error('sprite' + size + '.js could not be loaded.'); });
+}
+
+function load(size) {
+  const compiled = compileEditor('sprite' + size + '.wasm');
+  return new Promise((resolve, reject) => {
+    const script = document.createElement('script');
+    script.src = 'sprite' + size + '.js';
+    script.onload = () => resolve({ create: window['createSprite' + size], compiled });
+    script.onerror = () => reject(new Error('sprite' + size + '.js could not be loaded.'));
+    document.body.appendChild(script);
+  });
 }
 
 async function compileEditor(url) {
@@ -139,6 +151,7 @@ export class Editor {
 // A new instance of the editor of `size`, not yet started: files can be
 // handed to it and looked at before the one running is given up.
 // `hooks.onWait(editor)` runs each time the editor waits for input,
+// `hooks.onShown(editor)` once the browser has painted its first picture,
 // `hooks.onEnd(editor, status)` when it ends.
 export async function prepareEditor(size, hooks) {
   const { create, compiled } = await factoryFor(size);
@@ -149,6 +162,7 @@ export async function prepareEditor(size, hooks) {
   canvas.tabIndex = 0;
   let editor = null;
   let pending = false;
+  let drawn = false;
   const module = {
     canvas,
     noInitialRun: true,
@@ -167,6 +181,11 @@ export async function prepareEditor(size, hooks) {
     // Called inside the editor's own run: the page looks once it has begun
     // to sleep.
     onEditorWait: () => {
+      // The first wait follows the first picture: the next frame paints it.
+      if (!drawn) {
+        drawn = true;
+        requestAnimationFrame(() => setTimeout(() => { if (module.onEditorWait) hooks.onShown(editor); }, 0));
+      }
       if (!pending) {
         pending = true;
         setTimeout(() => { pending = false; if (module.onEditorWait) hooks.onWait(editor); }, 0);
