@@ -2,7 +2,8 @@
 // sub-path by the tests' small server:
 // - what a first visit transfers for the editor it opens, as the browser
 //   receives it (gzipped bodies and headers; target at most 300 KiB),
-// - the time from a cold load to the editor's first frame (target 200 ms),
+// - the time from a cold load to the editor's first frame, painted by the
+//   browser (target 200 ms),
 // - a key's and a tap's time to the changed picture (target: median within
 //   a frame, 16 ms),
 // - the processor time the page takes while the editor waits at the start
@@ -28,18 +29,22 @@ const browser = await puppeteer.launch({
 });
 
 // A first visit in a fresh context: nothing cached, no service worker yet.
-async function firstVisit(size) {
+// Only a counted visit watches the network: the browser reporting each
+// response to the bench would slow the very load being timed.
+async function firstVisit(size, counted) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  const cdp = await page.target().createCDPSession();
-  await cdp.send('Network.enable');
   const names = new Map(), bytes = new Map();
-  cdp.on('Network.responseReceived', (e) => names.set(e.requestId, e.response.url));
-  cdp.on('Network.loadingFinished', (e) => bytes.set(e.requestId, e.encodedDataLength));
+  if (counted) {
+    const cdp = await page.target().createCDPSession();
+    await cdp.send('Network.enable');
+    cdp.on('Network.responseReceived', (e) => names.set(e.requestId, e.response.url));
+    cdp.on('Network.loadingFinished', (e) => bytes.set(e.requestId, e.encodedDataLength));
+  }
   await page.goto(server.url + 'index.html?size=' + size);
   await page.waitForFunction(() => window.spritePage && window.spritePage.firstFrame !== null);
   const firstFrame = await page.evaluate(() => window.spritePage.firstFrame);
-  await sleep(300);
+  if (counted) await sleep(300);
   let total = 0;
   const each = [];
   for (const [id, n] of bytes) {
@@ -51,11 +56,11 @@ async function firstVisit(size) {
 }
 
 for (const size of [32, 16]) {
-  const visit = await firstVisit(size);
+  const visit = await firstVisit(size, true);
   console.log(`sprite${size}: first visit transfers ${kib(visit.total)} until the first frame (target <= 300 KiB): ${visit.each.join(', ')}`);
 }
 const loads = [];
-for (let i = 0; i < 7; ++i) loads.push((await firstVisit(32)).firstFrame);
+for (let i = 0; i < 11; ++i) loads.push((await firstVisit(32, false)).firstFrame);
 console.log(`cold load to first frame: median ${median(loads).toFixed(0)} ms (target <= 200) of ${loads.map((t) => t.toFixed(0)).join(', ')}`);
 
 const page = await browser.newPage();

@@ -340,17 +340,17 @@ await check('a new build of the page is offered when ready and then replaces the
     await ready(page);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null && window.spritePage.keptOffline);
     const oldStores = await page.evaluate(() => caches.keys());
-    fs.appendFileSync(path.join(copy, 'page.css'), '/* the next build */\n');
+    fs.appendFileSync(path.join(copy, 'page.js'), '/* the next build */\n');
     const sw = fs.readFileSync(path.join(copy, 'sw.js'), 'utf8');
     fs.writeFileSync(path.join(copy, 'sw.js'), sw.replace(/const version = '([^']*)'/, "const version = 'next-$1'"));
     await page.reload();
     await ready(page);
     await page.waitForFunction(() => /new version of the page is ready/.test(document.getElementById('message').textContent));
     // Until asked, the page runs wholly from the old build.
-    assert.ok(!(await page.evaluate(async () => (await fetch('page.css')).text())).includes('next build'));
+    assert.ok(!(await page.evaluate(async () => (await fetch('page.js')).text())).includes('next build'));
     await Promise.all([page.waitForNavigation(), page.click('#message button')]);
     await ready(page);
-    assert.ok((await page.evaluate(async () => (await fetch('page.css')).text())).includes('next build'));
+    assert.ok((await page.evaluate(async () => (await fetch('page.js')).text())).includes('next build'));
     const stores = await page.evaluate(() => caches.keys());
     assert.equal(stores.length, 1, 'stores: ' + stores.join(', '));
     assert.ok(!oldStores.includes(stores[0]), 'the old build\'s store is still in use');
