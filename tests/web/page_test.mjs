@@ -59,7 +59,11 @@ await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath:
 // The page must never reach beyond the server it came from.
 const origin = new URL(url).origin;
 const strangers = [];
-page.on('request', (r) => { if (!r.url().startsWith(origin) && !r.url().startsWith('blob:')) strangers.push(r.url()); });
+const fetched = [];  // the names of the files the page asked its server for
+page.on('request', (r) => {
+  if (!r.url().startsWith(origin) && !r.url().startsWith('blob:')) strangers.push(r.url());
+  else fetched.push(path.basename(new URL(r.url()).pathname));
+});
 
 async function ready(on = page) {
   await on.waitForFunction(() => window.spritePage && window.spritePage.ready);
@@ -213,8 +217,12 @@ function dialogs(on = page) {
 }
 
 await check('the page loads with the editor waiting, titled as the window', async () => {
+  fetched.length = 0;
   await page.goto(url + '?size=32');
   await ready();
+  // The editor it opens is fetched once, begun by the page's head; the
+  // other size's only when it is chosen.
+  assert.deepEqual(fetched.filter((n) => /^sprite\d+\./.test(n)).sort(), ['sprite32.js', 'sprite32.wasm']);
   assert.equal(await page.title(), 'sprite32');
   const size = await page.$eval('#canvas', (c) => [c.width, c.height]);
   // The text picture's own pixels; the page scales the canvas, not the
