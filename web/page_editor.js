@@ -20,7 +20,9 @@ function takeEarly(size) {
   const early = window.editorEarly;
   if (!early || early.size !== size) return null;
   window.editorEarly = null;
-  const compiled = early.compiled.then((module) => module || compileEditor('sprite' + size + '.wasm'));
+  // Where the head could not compile it as it came (a server that names its
+  // type otherwise), it is compiled from its bytes, fetched once more.
+  const compiled = early.compiled.then((module) => module || compileEditor('sprite' + size + '.wasm', false));
   return early.loaded.then(() => ({ create: window['createSprite' + size], compiled }),
                            () => { throw new Error('sprite' + size + '.js could not be loaded.'); });
 }
@@ -36,8 +38,8 @@ function load(size) {
   });
 }
 
-async function compileEditor(url) {
-  if (WebAssembly.compileStreaming) {
+async function compileEditor(url, streaming = true) {
+  if (streaming && WebAssembly.compileStreaming) {
     try {
       return await WebAssembly.compileStreaming(fetch(url));
     } catch (e) {

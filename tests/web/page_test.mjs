@@ -515,6 +515,23 @@ await check('a refused storage is said on the page', async () => {
   await other.close();
 });
 
+await check('a server that sends the WebAssembly as plain bytes still starts the editor', async () => {
+  const plain = await serve(pageDir, { types: { '.wasm': 'application/octet-stream' } });
+  const other = await browser.newPage();
+  try {
+    const asked = [];
+    other.on('request', (r) => asked.push(path.basename(new URL(r.url()).pathname)));
+    await other.goto(plain.url + 'index.html');
+    await ready(other);
+    assert.equal(await other.title(), 'sprite32');
+    // Once as the head began it, once more for its bytes.
+    assert.deepEqual(asked.filter((n) => n.endsWith('.wasm')), ['sprite32.wasm', 'sprite32.wasm']);
+  } finally {
+    await other.close();
+    await plain.stop();
+  }
+});
+
 await check('the level converter gives what the desktop ZAMBRIL gives', async () => {
   const levelDir = path.join(work, 'level');
   fs.mkdirSync(levelDir, { recursive: true });

@@ -12,7 +12,8 @@ const types = {
   '.wasm': 'application/wasm', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
 };
 
-export async function serve(dir, { prefix = '/ostrovan/', gzip = true } = {}) {
+// `types` names other types for some extensions, as a server may.
+export async function serve(dir, { prefix = '/ostrovan/', gzip = true, types: ownTypes = {} } = {}) {
   const packed = new Map();
   const handler = (req, res) => {
     const url = new URL(req.url, 'http://here');
@@ -24,7 +25,8 @@ export async function serve(dir, { prefix = '/ostrovan/', gzip = true } = {}) {
       return;
     }
     let body = fs.readFileSync(file);
-    const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+    const ext = path.extname(file);
+    const headers = { 'Content-Type': ownTypes[ext] || types[ext] || 'application/octet-stream',
                       'Cache-Control': 'no-cache' };
     if (gzip && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
       const key = file + ':' + body.length + ':' + fs.statSync(file).mtimeMs;
