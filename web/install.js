@@ -7,9 +7,10 @@
   const page = window.spritePage;
   const message = document.getElementById('message');
 
-  // Once the page has loaded, the editor's script with it: a first visit's
-  // worker then fetches the files it keeps after the editor has started,
-  // not beside it.
+  // Once the page has loaded (the editor's script with it) and the browser
+  // is idle, the editor's first picture painted: a first visit's worker then
+  // fetches the files it keeps without slowing the editor's start.
+  const whenIdle = (act) => (window.requestIdleCallback ? requestIdleCallback(act, { timeout: 2000 }) : setTimeout(act, 0));
   const register = () => {
     // Beside the page, so its scope is the page's folder wherever that is.
     navigator.serviceWorker.register('sw.js').then((registration) => {
@@ -39,8 +40,8 @@
     }, (e) => { page.serviceWorkerError = String(e); });
   };
   if ('serviceWorker' in navigator) {
-    if (document.readyState === 'complete') register();
-    else window.addEventListener('load', register);
+    if (document.readyState === 'complete') whenIdle(register);
+    else window.addEventListener('load', () => whenIdle(register));
     navigator.serviceWorker.addEventListener('message', (event) => {
       if (event.data && event.data.kept) page.keptOffline = event.data.kept;
     });

@@ -305,9 +305,10 @@ window.addEventListener('beforeunload', (e) => {
   e.returnValue = '';
 });
 
-// --- start: the editor at once; beside it, the works other visits left ---
+// --- start: the editor at once; once it waits, the works other visits left
+// (the browser's storage is not opened while the editor starts) ---
 async function begin() {
-  startNew(size).catch((e) => say(e.message, 'error'));
+  await startNew(size).catch((e) => say(e.message, 'error'));
   try {
     myId = await tabId();
     showKept(await keptWorks(myId));
