@@ -7,45 +7,22 @@
 
 const factories = {};
 
-// The build of one size, loaded once: its script defines createSpriteNN.
-// The WebAssembly is fetched and compiled while the script that starts it
-// loads, not after; each later start of that size uses it again.
+// The build of one size, loaded once by the page's head (loadEditor): its
+// script defines createSpriteNN, and its WebAssembly is compiled while the
+// script loads; each later start of that size uses both again.
 function factoryFor(size) {
-  if (!factories[size]) factories[size] = takeEarly(size) || load(size);
+  if (!factories[size]) {
+    const begun = window.loadEditor(size);
+    // Where it could not be compiled as it came (a server that names its
+    // type otherwise), it is compiled from its bytes, fetched once more.
+    const compiled = begun.compiled.then((module) => module || compileFromBytes('sprite' + size + '.wasm'));
+    factories[size] = begun.loaded.then(() => ({ create: window['createSprite' + size], compiled }),
+                                        () => { throw new Error('sprite' + size + '.js could not be loaded.'); });
+  }
   return factories[size];
 }
 
-// The editor the page's head began to load, when it is this size.
-function takeEarly(size) {
-  const early = window.editorEarly;
-  if (!early || early.size !== size) return null;
-  window.editorEarly = null;
-  // Where the head could not compile it as it came (a server that names its
-  // type otherwise), it is compiled from its bytes, fetched once more.
-  const compiled = early.compiled.then((module) => module || compileEditor('sprite' + size + '.wasm', false));
-  return early.loaded.then(() => ({ create: window['createSprite' + size], compiled }),
-                           () => { throw new Error('sprite' + size + '.js could not be loaded.'); });
-}
-
-function load(size) {
-  const compiled = compileEditor('sprite' + size + '.wasm');
-  return new Promise((resolve, reject) => {
-    const script = document.createElement('script');
-    script.src = 'sprite' + size + '.js';
-    script.onload = () => resolve({ create: window['createSprite' + size], compiled });
-    script.onerror = () => reject(new Error('sprite' + size + '.js could not be loaded.'));
-    document.body.appendChild(script);
-  });
-}
-
-async function compileEditor(url, streaming = true) {
-  if (streaming && WebAssembly.compileStreaming) {
-    try {
-      return await WebAssembly.compileStreaming(fetch(url));
-    } catch (e) {
-      // A server that names the file's type otherwise: compiled from its bytes.
-    }
-  }
+async function compileFromBytes(url) {
   const reply = await fetch(url);
   if (!reply.ok) throw new Error(url + ' could not be loaded.');
   return WebAssembly.compile(await reply.arrayBuffer());
