@@ -14,7 +14,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "pc/window/view.h"
 
@@ -51,16 +50,15 @@ class SdlDisplay {
   // asked when that changes.
   void ShowPointer(bool shown);
 
+  // What each host draws with: SDL's renderer and texture on the desktop
+  // (sdl_display_renderer.cc), the canvas as last drawn in the browser
+  // (sdl_display_canvas.cc).
+  struct Drawing;
+
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  std::unique_ptr<Drawing> drawing_;
   std::array<std::uint32_t, 256> colours_{};  // the palette as the picture's pixels
-  // The browser's canvas as last drawn, and the picture it was drawn from.
-  std::vector<std::uint32_t> canvas_;
-  std::vector<std::uint8_t> shown_;
-  int shown_width_ = 0;
-  int shown_height_ = 0;
-  int pointer_shown_ = -1;  // as last set with SDL_ShowCursor; -1 not yet
+  int pointer_shown_ = -1;                    // as last set with SDL_ShowCursor; -1 not yet
 };
 
 }  // namespace ostrovan::pc::window

@@ -6,6 +6,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "pc/window/sdl_display.h"
 #include "pc/window/text_render.h"
@@ -33,9 +34,18 @@ EM_JS(void, DrawRows, (const std::uint32_t* pixels, int width, int top, int rows
 
 }  // namespace
 
+// The canvas as last drawn, and the picture it was drawn from.
+struct SdlDisplay::Drawing {
+  std::vector<std::uint32_t> canvas;
+  std::vector<std::uint8_t> shown;
+  int shown_width = 0;
+  int shown_height = 0;
+};
+
 std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string_view title, std::string& error) {
   if (!StartVideo(error)) return nullptr;
   std::unique_ptr<SdlDisplay> d(new SdlDisplay);
+  d->drawing_ = std::make_unique<Drawing>();
   const std::string name(title);
   // Of a fixed size: the page, not SDL, decides how large the canvas shows.
   d->window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
@@ -59,30 +69,31 @@ void SdlDisplay::Present(const std::uint8_t* pixels, int width, int height, bool
   // Only the rows of the picture that changed go to the canvas: a blinking
   // cursor redraws a few rows, not the whole picture. A picture of another
   // size redraws all of it, bars included.
-  const bool same_size = width == shown_width_ && height == shown_height_;
+  Drawing& drawn = *drawing_;
+  const bool same_size = width == drawn.shown_width && height == drawn.shown_height;
   int first = TextPixelHeight, last = -1;
   if (!same_size) {
-    canvas_.assign(TextPixelWidth * TextPixelHeight, CanvasPixel(Rgb{0, 0, 0}));
-    shown_.assign(static_cast<std::size_t>(width) * height, 0);
-    shown_width_ = width;
-    shown_height_ = height;
+    drawn.canvas.assign(TextPixelWidth * TextPixelHeight, CanvasPixel(Rgb{0, 0, 0}));
+    drawn.shown.assign(static_cast<std::size_t>(width) * height, 0);
+    drawn.shown_width = width;
+    drawn.shown_height = height;
     first = 0;
     last = TextPixelHeight - 1;
   }
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* source = pixels + y * width;
-    std::uint8_t* before = shown_.data() + y * width;
+    std::uint8_t* before = drawn.shown.data() + y * width;
     if (same_size && std::equal(source, source + width, before)) continue;
     std::copy(source, source + width, before);
     const int top = view.y + y * view.scale;
-    std::uint32_t* row = canvas_.data() + top * TextPixelWidth;
+    std::uint32_t* row = drawn.canvas.data() + top * TextPixelWidth;
     for (int x = 0; x < width * view.scale; ++x) row[view.x + x] = colours_[source[x / view.scale]];
     for (int k = 1; k < view.scale; ++k)
       std::copy(row, row + TextPixelWidth, row + k * TextPixelWidth);
     first = std::min(first, top);
     last = std::max(last, top + view.scale - 1);
   }
-  if (last >= first) DrawRows(canvas_.data(), TextPixelWidth, first, last - first + 1);
+  if (last >= first) DrawRows(drawn.canvas.data(), TextPixelWidth, first, last - first + 1);
   ShowPointer(pointer);
 }
 

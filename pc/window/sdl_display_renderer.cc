@@ -39,27 +39,35 @@ void LeaveOutUnreachableWayland() {
 
 }  // namespace
 
+struct SdlDisplay::Drawing {
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+};
+
 std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string_view title, std::string& error) {
   LeaveOutUnreachableWayland();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   if (!StartVideo(error)) return nullptr;
   std::unique_ptr<SdlDisplay> d(new SdlDisplay);
+  d->drawing_ = std::make_unique<Drawing>();
+  Drawing& drawing = *d->drawing_;
   const std::string name(title);
   SDL_Rect usable{0, 0, TextPixelWidth, TextPixelHeight};
   SDL_GetDisplayUsableBounds(0, &usable);
   const Size size = StartWindowSize(usable.w, usable.h);
   d->window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 size.width, size.height, SDL_WINDOW_RESIZABLE);
-  if (d->window_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, 0);
-  if (d->renderer_) {
-    d->texture_ = SDL_CreateTexture(d->renderer_, TextureFormat, SDL_TEXTUREACCESS_STREAMING,
-                                    TextPixelWidth, TextPixelHeight);
+  if (d->window_) drawing.renderer = SDL_CreateRenderer(d->window_, -1, 0);
+  if (drawing.renderer) {
+    drawing.texture =
+        SDL_CreateTexture(drawing.renderer, TextureFormat, SDL_TEXTUREACCESS_STREAMING,
+                          TextPixelWidth, TextPixelHeight);
   }
-  if (!d->texture_) {
+  if (!drawing.texture) {
     error = SDL_GetError();
     return nullptr;  // the destructor closes what was opened
   }
-  SDL_SetTextureScaleMode(d->texture_, SDL_ScaleModeNearest);
+  SDL_SetTextureScaleMode(drawing.texture, SDL_ScaleModeNearest);
 
   SDL_PixelFormat* format = SDL_AllocFormat(TextureFormat);
   const auto palette = DefaultVgaPalette();
@@ -71,35 +79,37 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string_view title, std::string
 }
 
 SdlDisplay::~SdlDisplay() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (drawing_ && drawing_->texture) SDL_DestroyTexture(drawing_->texture);
+  if (drawing_ && drawing_->renderer) SDL_DestroyRenderer(drawing_->renderer);
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
 
 void SdlDisplay::Present(const std::uint8_t* pixels, int width, int height, bool pointer) {
+  SDL_Renderer* renderer = drawing_->renderer;
+  SDL_Texture* texture = drawing_->texture;
   const SDL_Rect area{0, 0, width, height};
   void* locked = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(texture_, &area, &locked, &pitch) == 0) {
+  if (SDL_LockTexture(texture, &area, &locked, &pitch) == 0) {
     for (int y = 0; y < height; ++y) {
       auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) + y * pitch);
       const std::uint8_t* source = pixels + y * width;
       for (int x = 0; x < width; ++x) row[x] = colours_[source[x]];
     }
-    SDL_UnlockTexture(texture_);
+    SDL_UnlockTexture(texture);
   }
   // The window is made without SDL_WINDOW_ALLOW_HIGHDPI, so the renderer
   // counts the window's own pixels and this is the view ViewOf gives.
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetRendererOutputSize(renderer, &w, &h);
   const View view = FitView(w, h, width, height);
   const SDL_Rect place{view.x, view.y, width * view.scale, height * view.scale};
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, &area, &place);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderCopy(renderer, texture, &area, &place);
   ShowPointer(pointer);
-  SDL_RenderPresent(renderer_);
+  SDL_RenderPresent(renderer);
 }
 
 }  // namespace ostrovan::pc::window
