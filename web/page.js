@@ -3,7 +3,7 @@
 // it opened where the browser lets it, keeps each tab's unsaved work in the
 // browser's storage after every change, and runs the level converter.
 // What a file holds is the module's business, never this page's.
-import { fileOpen, fileSave } from 'browser-fs-access';
+import { fileOpen, fileSave, supported as pickerSupported } from 'browser-fs-access';
 import { prepareEditor } from './page_editor.js';
 import { forgetWork, keepWork, keptWorks, readWork, tabId } from './page_works.js';
 
@@ -19,6 +19,13 @@ const state = window.spritePage = {
   // The running editor's module, for the key bar and touch.
   get module() { return editor ? editor.module : null; },
   unsaved: () => Boolean(editor && editor.unsaved()),
+  // The screen the editor shows: 'start', 'editing', 'question',
+  // 'continue' (help, all graphs, a message), 'ended', or 'busy'.
+  screen: () => {
+    if (!editor || state.ended !== null) return 'ended';
+    const m = editor.module;
+    return ['busy', 'start', 'editing', 'question', 'continue'][m._page_screen_kind ? m._page_screen_kind() : 0] || 'busy';
+  },
 };
 
 let editor = null;
@@ -42,6 +49,21 @@ function sizeOfName(name) {
   return m ? Number(m[1]) : null;
 }
 
+// Asks for a graph file's name, `suggested` offered: null when the user
+// cancels or gives a name no file can have (then the page says why). A name
+// without an extension gets the one of the editor `forSize`.
+function askName(question, suggested, forSize) {
+  const answer = window.prompt(question, suggested);
+  if (answer === null) return null;
+  let name = answer.trim();
+  if (!name || name === '.' || name === '..' || /[\\/\x00-\x1f]/.test(name) || name.length > 255) {
+    say('"' + answer + '" cannot be a file\'s name: nothing was done.', 'error');
+    return null;
+  }
+  if (!/\.[^.]+$/.test(name)) name += ext(forSize);
+  return name;
+}
+
 function download(name, bytes, type) {
   const url = URL.createObjectURL(new Blob([bytes], { type: type || 'application/octet-stream' }));
   const a = document.createElement('a');
@@ -57,6 +79,15 @@ function storageFailed(error) {
   state.storageError = String((error && error.name) || error);
   say('Your work could not be kept in this browser\'s storage (' + state.storageError +
       '): use Save to keep a copy.', 'error');
+}
+
+// --- where the user is ---
+// The editor's own words for the file, the graph and whether it is saved,
+// and what its last save left out.
+function showStatus() {
+  const [line, warning] = editor && state.ended === null ? editor.status() : ['', ''];
+  $('status').textContent = line || (editor ? editor.name + ': the editor has ended.' : '');
+  $('status-warning').textContent = warning || '';
 }
 
 // --- keeping the work ---
@@ -86,19 +117,29 @@ function keepNow() {
 // as a download elsewhere; then says what the save left out, in the title's
 // words, as a warning rather than "Saved".
 async function handOut(bytes, saveAs) {
-  const name = editor.name;
   const leftOut = editor.leftOut();
   const blob = new Blob([bytes], { type: 'application/octet-stream' });
   let where = ' (a download)';
   if (handle || saveAs) {
-    handle = await fileSave(blob, { fileName: name, extensions: [ext(size).toLowerCase()] }, saveAs ? null : handle);
+    handle = await fileSave(blob, { fileName: editor.name, extensions: [ext(size).toLowerCase()] }, saveAs ? null : handle);
+    // The file the user chose in the browser's own picker names the work.
+    if (handle && handle.name && handle.name !== editor.name) renameWork(handle.name);
     where = handle ? '' : where;
   } else {
-    download(name, bytes);
+    download(editor.name, bytes);
   }
+  const name = editor.name;
   if (leftOut) say('Saved ' + name + where + ', but not all of it: ' + leftOut + '.', 'warning');
   else say('Saved ' + name + where + '.');
   keepNow();
+}
+
+// The work under a new name: the editor's own saves, its title, the status
+// line and the page's messages name it from now on.
+function renameWork(name) {
+  editor.rename(name);
+  handedStamp = editor.fileStamp();
+  showStatus();
 }
 
 function failSave(e) {
@@ -120,6 +161,8 @@ const hooks = {
     if (ed !== editor) return;
     state.ready = true;
     if (state.onScreen) state.onScreen();
+    showStatus();
+    if (state.view) state.view.follow();
     handOverEditorSave();
     try { keepNow(); } catch (e) { say(e.message, 'error'); }
   },
@@ -132,6 +175,8 @@ const hooks = {
     state.ended = status;
     say('The editor has ended. New or Open starts it again.');
     if (state.onScreen) state.onScreen();
+    showStatus();
+    if (state.view) state.view.follow();
   },
 };
 
@@ -154,7 +199,7 @@ function switchTo(next, name, fromWork, fileHandle) {
   next.canvas.setAttribute('role', 'application');
   next.canvas.setAttribute('aria-label', 'Sprite editor picture');
   next.canvas.setAttribute('aria-describedby', 'keys');
-  $('drop').prepend(next.canvas);
+  $('view').prepend(next.canvas);
   focusCanvas(next.canvas);
   editor = next;
   size = next.size;
@@ -173,9 +218,18 @@ function switchTo(next, name, fromWork, fileHandle) {
   handedStamp = next.fileStamp();
 }
 
-async function startNew(toSize) {
+async function startNew(toSize, name) {
   const next = await prepareEditor(toSize, hooks);
-  switchTo(next, 'SPRITES' + ext(toSize), false, null);
+  switchTo(next, name || 'SPRITES' + ext(toSize), false, null);
+}
+
+// New: the name of the new file is asked, the editor's own offered; a name
+// of the other size's starts that size's editor, as opening it would.
+function newFile() {
+  if (!mayDiscard()) return;
+  const name = askName('Name of the new graph file (.D32 for sprite32, .D16 for sprite16):', 'SPRITES' + ext(size), size);
+  if (name === null) return;
+  startNew(sizeOfName(name) || size, name).catch((e) => say(e.message, 'error'));
 }
 
 // --- files in ---
@@ -219,15 +273,32 @@ function showKept(works) {
     discard.type = 'button';
     discard.className = 'restore-no';
     discard.textContent = 'Discard';
-    discard.onclick = () => {
-      forgetWork(work.id).catch(storageFailed);
-      item.remove();
-      if (!list.children.length) $('restore').hidden = true;
-    };
+    discard.onclick = () => discardWork(work, item).catch(storageFailed);
     item.append(label, ' ', restore, ' ', discard);
     list.append(item);
   }
   $('restore').hidden = works.length === 0;
+}
+
+// Discarding a kept work can be taken back: it stays in the list, named as
+// discarded, with a button that keeps it again, until the page goes.
+async function discardWork(work, item) {
+  const kept = await readWork(work.id);
+  await forgetWork(work.id);
+  const shown = [...item.childNodes];
+  item.textContent = '';
+  const note = document.createElement('span');
+  note.className = 'restore-name';
+  note.textContent = work.name + ' (sprite' + work.size + ') was discarded.';
+  const back = document.createElement('button');
+  back.type = 'button';
+  back.className = 'restore-back';
+  back.textContent = 'Undo discard';
+  back.onclick = () => {
+    const again = kept ? keepWork(work.id, kept) : Promise.resolve();
+    again.then(() => { item.textContent = ''; item.append(...shown); }, storageFailed);
+  };
+  item.append(note, ' ', back);
 }
 
 async function restoreWork(work) {
@@ -249,7 +320,7 @@ $('size').onchange = () => {
   if (mayDiscard()) startNew(to);
   else $('size').value = String(size);
 };
-$('new').onclick = () => { if (mayDiscard()) startNew(size); };
+$('new').onclick = newFile;
 $('open').onclick = () => {
   fileOpen({ extensions: fileTypes, description: 'Graph files and PNG sheets' })
     .then((file) => openFile(file, file.handle).catch((e) => openFailed(file.name, e)), (e) => openFailed('The file', e));
@@ -263,8 +334,21 @@ $('save').onclick = () => {
   if (!editor || editor.ended !== null) { say('Nothing to save: the editor has ended.', 'error'); return; }
   try { handOut(editor.save(), false).catch(failSave); } catch (e) { failSave(e); }
 };
+// Save as…: where the browser has a picker of its own it asks for the name;
+// elsewhere the page asks, and the download takes that name.
 $('save-as').onclick = () => {
   if (!editor || editor.ended !== null) { say('Nothing to save: the editor has ended.', 'error'); return; }
+  if (!pickerSupported) {
+    const name = askName('Save as: the graph file\'s name', editor.name, size);
+    if (name === null) return;
+    const other = sizeOfName(name);
+    if (other && other !== size) {
+      say(name + ' would be a name for sprite' + other + '\'s files: this is sprite' + size + '\'s work, saved as ' +
+          ext(size) + '. Nothing was saved.', 'error');
+      return;
+    }
+    if (name !== editor.name) renameWork(name);
+  }
   try { handOut(editor.save(), true).catch(failSave); } catch (e) { failSave(e); }
 };
 $('export').onclick = () => {

@@ -2,6 +2,7 @@
 // page.js makes window.spritePage, which the others build on.
 import './page.js';
 import './keybar.js';
+import './zoom.js';
 import './pointer.js';
 import './layout.js';
 import './install.js';

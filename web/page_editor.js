@@ -72,6 +72,18 @@ export class Editor {
   }
 
   unsaved() { return this.ended === null && this.module._page_unsaved() === 1; }
+  // Where the user is, in the editor's words: the status line, and what the
+  // last save left out (empty when nothing).
+  status() {
+    const text = this.module.UTF8ToString(this.module._page_status());
+    const cut = text.indexOf('\n');
+    return cut < 0 ? [text, ''] : [text.slice(0, cut), text.slice(cut + 1)];
+  }
+  // The work under a new file name, for the editor's own saves too.
+  rename(name) {
+    if (this.withString(name, (p) => this.module._page_rename(p)) !== 0) throw new Error(name + ' cannot be a file\'s name.');
+    this.name = name;
+  }
   leftOut() { return this.module.UTF8ToString(this.module._page_left_out()); }
   // The pictures as a save writes them, noted as saved in the editor.
   save() {

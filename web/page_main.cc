@@ -29,6 +29,7 @@
 #include "tools/graphsheet.h"
 #include "tools/sheet_files.h"
 #include "web/page_machine.h"
+#include "web/page_view.h"
 #include "web/page_work.h"
 
 namespace {
@@ -234,11 +235,14 @@ int main(int argc, char** argv) {
   int status = RunProgramBody([&] {
     auto window = pc::OpenWindowMachine(sprite::ProgramName());
     if (!window) return 1;
-    web::PageMachine machine(std::move(window),
+    auto view = std::make_unique<web::ViewMachine>(std::move(window));
+    web::ViewMachine& shown = *view;
+    web::PageMachine machine(std::move(view),
                              [] { EM_ASM(if (Module.onEditorWait) Module.onEditorWait();); });
     auto ed = std::make_unique<sprite::EditorState>();
     g_editor = ed.get();
     g_machine = &machine;
+    web::WatchView(ed.get(), &shown);
     const std::string name = argc > 1 ? argv[1] : "";
     std::vector<std::uint8_t> work;
     if (argc > 2 && ReadStart(argv[2], web::WorkImageLength, work) && web::RestoreWork(work, *ed)) {
@@ -249,6 +253,7 @@ int main(int argc, char** argv) {
   });
   g_editor = nullptr;
   g_machine = nullptr;
+  web::WatchView(nullptr, nullptr);
   ConsoleFlush();
   EM_ASM(
       {

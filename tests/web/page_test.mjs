@@ -205,13 +205,17 @@ async function change() {
   await key('h');
   await page.waitForFunction(() => window.spritePage.unsaved());
 }
-// The dialogs the page opens, answered by `answer` (true accepts).
+// The dialogs the page opens, answered by `answer` (true accepts; a
+// question for a name takes `name`, or else what it offers).
 function dialogs(on = page) {
-  const asked = { messages: [], types: [], answer: false };
+  const asked = { messages: [], types: [], answer: false, name: null, offered: [] };
   on.on('dialog', async (d) => {
     asked.messages.push(d.message());
     asked.types.push(d.type());
-    if (asked.answer) await d.accept(); else await d.dismiss();
+    if (d.type() === 'prompt') asked.offered.push(d.defaultValue());
+    if (!asked.answer) await d.dismiss();
+    else if (d.type() === 'prompt') await d.accept(asked.name === null ? d.defaultValue() : asked.name);
+    else await d.accept();
   });
   return asked;
 }
@@ -365,12 +369,14 @@ await check('a save cut short by an empty graph warns, keeps the whole work, and
   await page.click('#save');
   assert.ok((await downloaded('EDIT.D32')).equals(fixtureBytes), 'the restored work lost graphs');
   assert.equal(await message(), ': Saved EDIT.D32 (a download).');
-  // Saved in full: New asks nothing.
+  // Saved in full: New asks only for the new file's name.
   const none = dialogs();
+  none.answer = true;
   const fresh = await starts();
   await page.click('#new');
   await restarted(fresh);
-  assert.deepEqual(none.messages, []);
+  assert.deepEqual(none.types, ['prompt']);
+  assert.deepEqual(none.offered, ['SPRITES.D32']);
   page.removeAllListeners('dialog');
 });
 
@@ -389,7 +395,7 @@ await check('New asks before it throws away work that was never saved, and keeps
   asked.answer = true;
   await page.click('#new');
   await restarted(before);
-  assert.equal(asked.messages.length, 2);
+  assert.deepEqual(asked.types, ['confirm', 'confirm', 'prompt']);
   page.removeAllListeners('dialog');
 });
 
