@@ -131,6 +131,7 @@ async function handOut(bytes, saveAs) {
   const name = editor.name;
   if (leftOut) say('Saved ' + name + where + ', but not all of it: ' + leftOut + '.', 'warning');
   else say('Saved ' + name + where + '.');
+  showStatus();
   keepNow();
 }
 

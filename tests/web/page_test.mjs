@@ -399,6 +399,97 @@ await check('New asks before it throws away work that was never saved, and keeps
   page.removeAllListeners('dialog');
 });
 
+await check('New asks for the name, Save as… asks where no picker does, and the new name is used from then on', async () => {
+  const tab = await browser.newPage();
+  try {
+    // A browser without a save picker of its own (Firefox, Safari).
+    await tab.evaluateOnNewDocument(() => {
+      delete Window.prototype.showOpenFilePicker;
+      delete Window.prototype.showSaveFilePicker;
+      delete window.showOpenFilePicker;
+      delete window.showSaveFilePicker;
+    });
+    await tab.goto(url + '?size=32');
+    await ready(tab);
+    const status = () => tab.$eval('#status', (e) => e.textContent);
+    const asked = dialogs(tab);
+    asked.answer = true;
+    // A name without an extension gets the editor's.
+    asked.name = 'hero';
+    let before = await starts(tab);
+    await tab.click('#new');
+    await restarted(before, tab);
+    assert.deepEqual(asked.offered, ['SPRITES.D32']);
+    assert.equal(await tab.evaluate(() => window.spritePage.editor().name), 'hero.D32');
+    assert.equal(await status(), 'hero.D32 (32x32), graph 0 of 256, saved');
+    // A .D16 name starts sprite16.
+    asked.name = 'TINY.D16';
+    before = await starts(tab);
+    await tab.click('#new');
+    await restarted(before, tab);
+    assert.equal(await tab.$eval('#size', (e) => e.value), '16');
+    assert.equal(await status(), 'TINY.D16 (16x16), graph 0 of 256, saved');
+    await tab.click('#view');
+    await tab.keyboard.press('Enter');
+    await tab.waitForFunction(() => / - graph /.test(document.title));
+    await tab.keyboard.press('Space');
+    await tab.waitForFunction(() => / - modified$/.test(document.title));
+    await tab.waitForFunction(() => document.getElementById('status').textContent === 'TINY.D16 (16x16), graph 0 of 256, modified');
+    await tab.keyboard.press('Equal', { text: '+' });
+    await tab.waitForFunction(() => / graph 1 of 256, /.test(document.getElementById('status').textContent));
+    // Save as… under another name: the download, the title, the status and
+    // the message name it, and so does the editor's own S afterwards.
+    asked.name = 'OTHER.D16';
+    await clearMessage(tab);
+    await tab.click('#save-as');
+    const saved = await downloaded('OTHER.D16');
+    assert.equal(await message(tab), ': Saved OTHER.D16 (a download).');
+    assert.equal(asked.offered.at(-1), 'TINY.D16');
+    assert.match(await tab.title(), /^sprite16 - OTHER\.D16 - graph 1 - saved 1 graph$/);
+    assert.equal(await status(), 'OTHER.D16 (16x16), graph 1 of 256, saved');
+    await tab.click('#view');
+    await tab.keyboard.press('w');
+    await tab.keyboard.press('Minus', { text: '-' });
+    await tab.keyboard.press('s');
+    const again = await downloaded('OTHER.D16');
+    assert.equal(again.length, saved.length);
+    assert.ok(!fs.existsSync(path.join(downloads, 'TINY.D16')), 'the old name was saved to');
+    // A name of the other size's files is refused, and nothing is saved.
+    asked.name = 'WRONG.D32';
+    await clearMessage(tab);
+    await tab.click('#save-as');
+    assert.match(await message(tab), /^error: WRONG\.D32 would be a name for sprite32's files/);
+    assert.equal(await tab.evaluate(() => window.spritePage.editor().name), 'OTHER.D16');
+    // Cancelled, Save as… does nothing.
+    asked.answer = false;
+    await clearMessage(tab);
+    const questions = asked.messages.length;
+    await tab.click('#save-as');
+    await until(() => asked.messages.length > questions, 'Save as… to ask');
+    assert.equal(await tab.$eval('#message', (m) => m.textContent), '');
+  } finally {
+    await tab.close();
+  }
+});
+
+await check('a save cut short shows what it left out in the status line', async () => {
+  await openByUpload(fixture);
+  await enter();
+  await key('i');
+  await page.click('#save');
+  await downloaded('EDIT.D32');
+  assert.equal(await page.$eval('#status-warning', (e) => e.textContent), 'graphs 1-3 not saved: graph 0 is empty');
+  assert.equal(await page.$eval('#status', (e) => e.textContent), 'EDIT.D32 (32x32), graph 0 of 256, modified');
+  assert.ok(await page.$eval('#status-warning', (e) => e.getBoundingClientRect().height > 0), 'the warning is not shown');
+  // Put right, the warning goes with the next change.
+  await page.click('#canvas');
+  await key('d');
+  await page.waitForFunction(() => document.getElementById('status-warning').textContent === '');
+  await page.click('#save');
+  assert.ok((await downloaded('EDIT.D32')).equals(fixtureBytes));
+  assert.equal(await page.$eval('#status', (e) => e.textContent), 'EDIT.D32 (32x32), graph 0 of 256, saved');
+});
+
 await check('leaving with unsaved pictures asks; with everything saved, nothing does', async () => {
   const tab = await browser.newPage();
   try {
@@ -474,6 +565,59 @@ await check('each tab keeps its own work: a live tab\'s is never offered, a clos
     await d.goto(url + '?size=32');
     await d.waitForFunction(() => window.spritePage && window.spritePage.listed);
     assert.deepEqual(await offers(d, 'TABS.D32'), [], 'a work was offered twice');
+  } finally {
+    for (const t of tabs) if (!t.isClosed()) await t.close().catch(() => {});
+  }
+});
+
+await check('a kept work discarded can be taken back until the page goes', async () => {
+  const tabs = [];
+  const open = async () => { const t = await browser.newPage(); tabs.push(t); return t; };
+  try {
+    const a = await open();
+    await a.goto(url + '?size=32');
+    await ready(a);
+    const name = path.join(work, 'DROP.D32');
+    fs.copyFileSync(fixture, name);
+    await openByUpload(name, a);
+    await a.click('#view');
+    await a.keyboard.press('Enter');
+    await a.waitForFunction(() => / - graph /.test(document.title));
+    await a.keyboard.press('h');
+    await a.waitForFunction(() => window.spritePage.unsaved() && window.spritePage.autosaves > 0);
+    await a.close();
+    const item = (t) => t.evaluate(() => {
+      const li = Array.from(document.querySelectorAll('#restore-list li')).find((l) => l.textContent.startsWith('DROP.D32'));
+      return li ? li.textContent : null;
+    });
+    const press = (t, cls) => t.evaluate((c) => Array.from(document.querySelectorAll('#restore-list li'))
+      .find((l) => l.textContent.startsWith('DROP.D32')).querySelector(c).click(), cls);
+    const b = await open();
+    await b.goto(url + '?size=32');
+    await ready(b);
+    await b.waitForFunction(() => window.spritePage.listed);
+    assert.match(await item(b), /^DROP\.D32 \(sprite32\), kept /);
+    await press(b, '.restore-no');
+    await b.waitForFunction(() => document.querySelector('#restore-list .restore-back'));
+    assert.equal(await item(b), 'DROP.D32 (sprite32) was discarded. Undo discard');
+    await press(b, '.restore-back');
+    await b.waitForFunction(() => !document.querySelector('#restore-list .restore-back'));
+    assert.match(await item(b), /^DROP\.D32 \(sprite32\), kept /);
+    await b.close();
+    // Taken back, it is still kept for the next visit; discarded, it is not.
+    const c = await open();
+    await c.goto(url + '?size=32');
+    await ready(c);
+    await c.waitForFunction(() => window.spritePage.listed);
+    assert.match(await item(c), /^DROP\.D32 \(sprite32\), kept /, 'the work taken back was not kept');
+    await press(c, '.restore-no');
+    await c.waitForFunction(() => document.querySelector('#restore-list .restore-back'));
+    await c.close();
+    const d = await open();
+    await d.goto(url + '?size=32');
+    await ready(d);
+    await d.waitForFunction(() => window.spritePage.listed);
+    assert.equal(await item(d), null, 'the discarded work was offered again');
   } finally {
     for (const t of tabs) if (!t.isClosed()) await t.close().catch(() => {});
   }
