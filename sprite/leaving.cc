@@ -41,6 +41,7 @@ bool SaveGraphs(EditorState& ed, pc::Machine& m) {
   }
   // The old file is still there and every edit is still in memory: say what
   // went wrong and let the user go on rather than end the program.
+  ed.Showing = Shown::Message;
   m.SetTextMode();
   WriteLine(m, "Runtime error " + std::to_string(error) + ": " + std::string(DescribeError(error)) +
                    " " + failed);
@@ -57,6 +58,7 @@ void LeaveEditing(EditorState& ed) {
   // The grid stands for graph 0 now (editing starts there again), which is
   // what the title and a save's record of the pictures rely on.
   ed.CurrentGraph = 0;
+  ++ed.Changes;
   // Cancel at the save prompt goes back to editing, where the steps so far
   // can still be undone; the history goes only with the program.
   EndStep(ed);
@@ -64,6 +66,7 @@ void LeaveEditing(EditorState& ed) {
 
 bool SavePrompt(EditorState& ed, pc::Machine& m) {
   for (;;) {
+    ed.Showing = Shown::SaveQuestion;
     m.SetTextMode();
     WriteLine(m, "Save ? (Yes / No / Cancel)");
     do {

@@ -1,45 +1,28 @@
 // The sprite editor's page: starts the editor at once, hands files in and
 // out through the browser (never over the network), saves back into the file
 // it opened where the browser lets it, keeps each tab's unsaved work in the
-// browser's storage after every change, and runs the level converter.
-// What a file holds is the module's business, never this page's.
+// browser's storage whenever the editor's work changes, and runs the level
+// converter. What a file holds is the module's business, never this page's;
+// what the editor shows, it says itself (editor.js).
 import { fileOpen, fileSave, supported as pickerSupported } from 'browser-fs-access';
-import { prepareEditor } from './page_editor.js';
+import { Editor, EditorError } from './editor.js';
 import { forgetWork, keepWork, keptWorks, readWork, tabId } from './page_works.js';
+import { offer, say } from './message.js';
+import { testHooks } from './test_hooks.js';
 
 const $ = (id) => document.getElementById(id);
 const params = new URLSearchParams(location.search);
 const fileTypes = ['.d32', '.d16', '.png'];
 
-// What the tests, the benchmarks and the page's other scripts look at and
-// call: the state, and the editor running now.
-const state = window.spritePage = {
-  ready: false, ended: null, firstFrame: null, autosaves: 0, storageError: null, starts: 0, listed: false,
-  editor: () => editor,
-  // The running editor's module, for the key bar and touch.
-  get module() { return editor ? editor.module : null; },
-  unsaved: () => Boolean(editor && editor.unsaved()),
-  // The screen the editor shows: 'start', 'editing', 'question',
-  // 'continue' (help, all graphs, a message), 'ended', or 'busy'.
-  screen: () => {
-    if (!editor || state.ended !== null) return 'ended';
-    const m = editor.module;
-    return ['busy', 'start', 'editing', 'question', 'continue'][m._page_screen_kind ? m._page_screen_kind() : 0] || 'busy';
-  },
-};
-
-let editor = null;
-let size = params.get('size') === '16' ? 16 : 32;
+let size = params.get('size') === '16' ? 16 : 32;  // the size chosen, running once started
 let handle = null;        // the file the work was opened from, to save back into
 let myId = null;          // this tab's key in the storage
-let lastKept = null;      // the work as last kept, so that only changes are written
+let kept = false;         // this tab's work is in the storage
+let keptChanges = null;   // the editor's count of changes when the work was last kept
 let forgetAfterKeep = null;  // a restored work's old entry, now this tab's
 let handedStamp = null;   // the editor's own file as last handed out
+let busy = null;          // a start under way: no other begins meanwhile
 
-function say(text, kind) {
-  $('message').textContent = text;
-  $('message').className = kind || '';
-}
 const ext = (s) => '.D' + s;
 const baseName = (name) => name.replace(/\.[^.]*$/, '');
 // The editor a file's name asks for: 32 or 16 from .D32/.D16 (a sheet's
@@ -48,6 +31,7 @@ function sizeOfName(name) {
   const m = /\.d(32|16)(\.png)?$/i.exec(name);
   return m ? Number(m[1]) : null;
 }
+const textOf = (e) => (e && e.message) || String(e);
 
 // Asks for a graph file's name, `suggested` offered: null when the user
 // cancels or gives a name no file can have (then the page says why). A name
@@ -76,37 +60,43 @@ function download(name, bytes, type) {
 }
 
 function storageFailed(error) {
-  state.storageError = String((error && error.name) || error);
-  say('Your work could not be kept in this browser\'s storage (' + state.storageError +
+  testHooks.storageError = String((error && error.name) || error);
+  say('Your work could not be kept in this browser\'s storage (' + testHooks.storageError +
       '): use Save to keep a copy.', 'error');
 }
 
-// --- where the user is ---
-// The editor's own words for the file, the graph and whether it is saved,
-// and what its last save left out.
+// --- where the user is: the editor's own words for the file, the graph and
+// whether it is saved, and the graphs a save now leaves out ---
 function showStatus() {
-  const [line, warning] = editor && state.ended === null ? editor.status() : ['', ''];
-  $('status').textContent = line || (editor ? editor.name + ': the editor has ended.' : '');
-  $('status-warning').textContent = warning || '';
-}
-
-// --- keeping the work ---
-function sameBytes(a, b) { return a && b && a.length === b.length && a.every((v, i) => v === b[i]); }
-
-function keepNow() {
-  if (!editor || editor.ended !== null || !myId) return;
-  if (!editor.unsaved()) {
-    if (lastKept) { lastKept = null; forgetWork(myId).catch(storageFailed); }
-    // A restored work saved before it was ever kept here: its old entry goes.
-    if (forgetAfterKeep) { forgetWork(forgetAfterKeep).catch(storageFailed); forgetAfterKeep = null; }
+  const status = Editor.status;
+  if (!Editor.running || !status || status.screen === 'ended') {
+    $('status').textContent = Editor.name ? Editor.name + ': the editor has ended.' : '';
+    $('status-warning').textContent = '';
     return;
   }
-  const bytes = editor.work();
-  if (sameBytes(bytes, lastKept)) return;
-  lastKept = bytes;
-  keepWork(myId, { size, name: editor.name, time: Date.now(), bytes }).then(() => {
-    state.autosaves++;
-    if (state.storageError) { state.storageError = null; say(''); }
+  $('status').textContent = Editor.statusLine();
+  $('status-warning').textContent = status.leftOut;
+}
+
+// --- keeping the work: only when the editor's own count of changes moved ---
+function keepNow() {
+  const status = Editor.status;
+  if (!Editor.running || !myId || !status) return;
+  if (!status.modified) {
+    if (kept) { kept = false; forgetWork(myId).catch(storageFailed); }
+    // A restored work saved before it was ever kept here: its old entry goes.
+    if (forgetAfterKeep) { forgetWork(forgetAfterKeep).catch(storageFailed); forgetAfterKeep = null; }
+    keptChanges = status.changes;
+    return;
+  }
+  if (status.changes === keptChanges) return;
+  keptChanges = status.changes;
+  let bytes;
+  try { bytes = Editor.work(); } catch (e) { say(textOf(e), 'error'); return; }
+  kept = true;
+  keepWork(myId, { size: Editor.size, name: Editor.name, time: Date.now(), bytes }).then(() => {
+    testHooks.autosaves++;
+    if (testHooks.storageError) { testHooks.storageError = null; say(''); }
     if (forgetAfterKeep) { const old = forgetAfterKeep; forgetAfterKeep = null; return forgetWork(old); }
     return null;
   }).catch(storageFailed);
@@ -115,146 +105,161 @@ function keepNow() {
 // --- saving ---
 // Hands the saved bytes out: back into the opened file where there is one,
 // as a download elsewhere; then says what the save left out, in the title's
-// words, as a warning rather than "Saved".
+// words, as a warning rather than "Saved". `bytes` is a function giving them
+// (the editor notes them saved as it does); a Save as… cancelled in the
+// picker saves nothing and notes nothing.
 async function handOut(bytes, saveAs) {
-  const leftOut = editor.leftOut();
-  const blob = new Blob([bytes], { type: 'application/octet-stream' });
+  let name = Editor.name;
   let where = ' (a download)';
   if (handle || saveAs) {
-    handle = await fileSave(blob, { fileName: editor.name, extensions: [ext(size).toLowerCase()] }, saveAs ? null : handle);
+    // Asked for once the picker has a file: a cancelled picker saves nothing.
+    const blob = { then: (resolve, reject) => {
+      try { resolve(new Blob([bytes()], { type: 'application/octet-stream' })); } catch (e) { reject(e); }
+    } };
+    handle = await fileSave(blob, { fileName: name, extensions: [ext(Editor.size).toLowerCase()] },
+                            saveAs ? null : handle);
     // The file the user chose in the browser's own picker names the work.
-    if (handle && handle.name && handle.name !== editor.name) renameWork(handle.name);
+    if (handle && handle.name && handle.name !== Editor.name) renameWork(handle.name);
     where = handle ? '' : where;
   } else {
-    download(editor.name, bytes);
+    download(name, bytes());
   }
-  const name = editor.name;
+  name = Editor.name;
+  const leftOut = Editor.status ? Editor.status.leftOut : '';
   if (leftOut) say('Saved ' + name + where + ', but not all of it: ' + leftOut + '.', 'warning');
   else say('Saved ' + name + where + '.');
-  showStatus();
-  keepNow();
 }
 
 // The work under a new name: the editor's own saves, its title, the status
 // line and the page's messages name it from now on.
 function renameWork(name) {
-  editor.rename(name);
-  handedStamp = editor.fileStamp();
-  showStatus();
+  Editor.rename(name);
+  handedStamp = Editor.fileStamp();
 }
 
 function failSave(e) {
   if (e && e.name === 'AbortError') return;
-  say(editor.name + ' was not saved: ' + (e.message || e), 'error');
+  say(Editor.name + ' was not saved: ' + textOf(e), 'error');
 }
 
 // What the editor itself wrote to its file (key S) goes out as Save does.
 function handOverEditorSave() {
-  const stamp = editor.fileStamp();
+  const stamp = Editor.fileStamp();
   if (stamp === null || stamp === handedStamp) return;
   handedStamp = stamp;
-  handOut(editor.fileBytes(), false).catch(failSave);
+  const bytes = Editor.fileBytes();
+  handOut(() => bytes, false).catch(failSave);
 }
 
-// --- the editor ---
-const hooks = {
-  onWait(ed) {
-    if (ed !== editor) return;
-    state.ready = true;
-    if (state.onScreen) state.onScreen();
-    showStatus();
-    if (state.view) state.view.follow();
+// --- the editor's events ---
+Editor.addEventListener('status', (e) => {
+  const status = e.detail;
+  showStatus();
+  if (status.screen === 'ended') return;
+  if (status.changes !== keptChanges) {
     handOverEditorSave();
-    try { keepNow(); } catch (e) { say(e.message, 'error'); }
-  },
-  onShown(ed) {
-    if (ed === editor && state.firstFrame === null) state.firstFrame = performance.now();
-  },
-  onEnd(ed, status) {
-    if (ed !== editor) return;
-    handOverEditorSave();
-    state.ended = status;
-    say('The editor has ended. New or Open starts it again.');
-    if (state.onScreen) state.onScreen();
-    showStatus();
-    if (state.view) state.view.follow();
-  },
-};
+    keepNow();
+  }
+});
+Editor.addEventListener('frame', () => {
+  if (testHooks.firstFrame === null) testHooks.firstFrame = performance.now();
+});
+Editor.addEventListener('ended', (e) => {
+  showStatus();
+  if (e.detail.byPage) return;
+  handOverEditorSave();
+  say('The editor has ended. New or Open starts it again.');
+});
+Editor.addEventListener('started', () => {
+  // The file the run opens is no save of the editor's.
+  handedStamp = Editor.fileStamp();
+  const canvas = Editor.canvas;
+  for (const old of document.querySelectorAll('#view canvas')) if (old !== canvas) old.remove();
+  if (!canvas.isConnected) {
+    canvas.id = 'canvas';
+    canvas.setAttribute('role', 'application');
+    canvas.setAttribute('aria-label', 'Sprite editor picture');
+    canvas.setAttribute('aria-describedby', 'keys');
+    canvas.addEventListener('mousedown', () => canvas.focus());
+    canvas.addEventListener('contextmenu', (ev) => ev.preventDefault());
+    $('view').prepend(canvas);
+  }
+});
 
 // Work that was never saved is not thrown away without a question.
 function mayDiscard() {
-  if (!state.unsaved()) return true;
-  return window.confirm(editor.name + ' has changes that were never saved. Throw them away?');
+  if (!Editor.unsaved()) return true;
+  return window.confirm(Editor.name + ' has changes that were never saved. Throw them away?');
 }
 
-function focusCanvas(canvas) {
-  canvas.addEventListener('mousedown', () => canvas.focus());
-  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
-}
-
-// Puts a prepared editor in place of the running one and starts it.
-function switchTo(next, name, fromWork, fileHandle) {
-  const old = editor;
-  if (old) old.retire();
-  next.canvas.id = 'canvas';
-  next.canvas.setAttribute('role', 'application');
-  next.canvas.setAttribute('aria-label', 'Sprite editor picture');
-  next.canvas.setAttribute('aria-describedby', 'keys');
-  $('view').prepend(next.canvas);
-  focusCanvas(next.canvas);
-  editor = next;
-  size = next.size;
-  handle = fileHandle || null;
-  // The work given up was kept: it goes with it.
-  if (lastKept && myId) forgetWork(myId).catch(storageFailed);
-  lastKept = null;
-  state.ready = false;
-  state.ended = null;
-  state.starts++;
+// The selector shows what runs.
+function showSize() {
   $('size').value = String(size);
-  const url = new URL(location.href);
-  url.searchParams.set('size', String(size));
-  history.replaceState(null, '', url.href);
-  next.start(name, fromWork);
-  handedStamp = next.fileStamp();
 }
 
-async function startNew(toSize, name) {
-  const next = await prepareEditor(toSize, hooks);
-  switchTo(next, name || 'SPRITES' + ext(toSize), false, null);
+// Starts the editor of `toSize` on a file, a kept work or nothing (New), in
+// place of the running one, once the user agrees to lose unsaved work. The
+// running editor stays as it was when the next cannot be had (no network,
+// or this build gone from the server) or does not take the file.
+async function startEditor(toSize, what = {}, { fileHandle = null, asked = false } = {}) {
+  if (busy) return false;
+  busy = true;
+  try {
+    const name = what.name || 'SPRITES' + ext(toSize);
+    const next = await Editor.prepare(toSize, { ...what, name });
+    if (!asked && !mayDiscard()) { next.cancel(); return false; }
+    // The work given up was kept: it goes with it.
+    if (kept && myId) forgetWork(myId).catch(storageFailed);
+    kept = false;
+    keptChanges = null;
+    forgetAfterKeep = null;
+    size = toSize;
+    // A sheet opens as a new graph file: it is saved as a download.
+    handle = fileHandle && next.name === what.name ? fileHandle : null;
+    testHooks.starts++;
+    const url = new URL(location.href);
+    url.searchParams.set('size', String(size));
+    history.replaceState(null, '', url.href);
+    await next.begin();
+    return true;
+  } catch (e) {
+    if (e instanceof EditorError && e.kind === 'refused') throw e;
+    unavailable(toSize, e);
+    return false;
+  } finally {
+    busy = false;
+    showSize();
+  }
 }
 
-// New: the name of the new file is asked, the editor's own offered; a name
-// of the other size's starts that size's editor, as opening it would.
-function newFile() {
-  if (!mayDiscard()) return;
-  const name = askName('Name of the new graph file (.D32 for sprite32, .D16 for sprite16):', 'SPRITES' + ext(size), size);
-  if (name === null) return;
-  startNew(sizeOfName(name) || size, name).catch((e) => say(e.message, 'error'));
+// The editor of `toSize` could not be had: the running one goes on.
+function unavailable(toSize, e) {
+  const running = Editor.running ? ' sprite' + Editor.size + ' goes on as it was.' : '';
+  if (e && e.kind === 'gone') {
+    say('This version of the page is no longer on the server, so sprite' + toSize + ' cannot start.' + running + ' ', 'error');
+    offer('Load the new version', () => { if (mayDiscard()) location.reload(); });
+  } else {
+    say(textOf(e) + '.' + running, 'error');
+  }
 }
 
 // --- files in ---
 async function openFile(file, fileHandle) {
   const toSize = sizeOfName(file.name) || size;
   const bytes = new Uint8Array(await file.arrayBuffer());
-  const next = await prepareEditor(toSize, hooks);
-  const taken = next.take(file.name, bytes);
-  if (taken.problem !== undefined) {
-    next.retire();
-    say(taken.problem + ' Your work is as it was.', 'error');
-    return;
+  try {
+    if (await startEditor(toSize, { name: file.name, bytes }, { fileHandle })) say('');
+  } catch (e) {
+    say(textOf(e) + ' Your work is as it was.', 'error');
   }
-  if (!mayDiscard()) { next.retire(); return; }
-  // A sheet opens as a new graph file: it is saved as a download.
-  switchTo(next, taken.name, false, taken.name === file.name ? fileHandle : null);
-  say('');
 }
-// A file handed over by the system (an installed page's file handler).
-state.openFile = (file, fileHandle) => openFile(file, fileHandle || null).catch((e) => openFailed(file.name, e));
 function openFailed(name, e) {
   if (e && e.name === 'AbortError') return;
-  say(name + ' could not be opened: ' + (e.message || e), 'error');
+  say(name + ' could not be opened: ' + textOf(e), 'error');
 }
+// A file handed over by the system (an installed page's file handler).
+export const openHandedFile = (file, fileHandle) =>
+  openFile(file, fileHandle || null).catch((e) => openFailed(file.name, e));
 
 // --- kept works from earlier visits ---
 function showKept(works) {
@@ -269,7 +274,7 @@ function showKept(works) {
     restore.type = 'button';
     restore.className = 'restore-yes';
     restore.textContent = 'Restore';
-    restore.onclick = () => restoreWork(work).catch((e) => say(work.name + ' could not be restored: ' + e.message, 'error'));
+    restore.onclick = () => restoreWork(work).catch((e) => say(work.name + ' could not be restored: ' + textOf(e), 'error'));
     const discard = document.createElement('button');
     discard.type = 'button';
     discard.className = 'restore-no';
@@ -284,7 +289,7 @@ function showKept(works) {
 // Discarding a kept work can be taken back: it stays in the list, named as
 // discarded, with a button that keeps it again, until the page goes.
 async function discardWork(work, item) {
-  const kept = await readWork(work.id);
+  const found = await readWork(work.id);
   await forgetWork(work.id);
   const shown = [...item.childNodes];
   item.textContent = '';
@@ -296,32 +301,36 @@ async function discardWork(work, item) {
   back.className = 'restore-back';
   back.textContent = 'Undo discard';
   back.onclick = () => {
-    const again = kept ? keepWork(work.id, kept) : Promise.resolve();
+    const again = found ? keepWork(work.id, found) : Promise.resolve();
     again.then(() => { item.textContent = ''; item.append(...shown); }, storageFailed);
   };
   item.append(note, ' ', back);
 }
 
 async function restoreWork(work) {
-  const kept = await readWork(work.id);
-  if (!kept) throw new Error('it is no longer kept');
-  const next = await prepareEditor(kept.size, hooks);
-  if (!next.takeWork(kept.bytes)) { next.retire(); throw new Error('it was kept by another version of this page'); }
-  if (!mayDiscard()) { next.retire(); return; }
-  switchTo(next, kept.name, true, null);
+  const found = await readWork(work.id);
+  if (!found) throw new Error('it is no longer kept');
+  if (!await startEditor(found.size, { name: found.name, work: found.bytes })) return;
   if (work.id !== myId) forgetAfterKeep = work.id;
   showKept((await keptWorks(myId)).filter((w) => w.id !== work.id && w.id !== myId));
-  say('Restored ' + kept.name + '.');
+  say('Restored ' + found.name + '.');
 }
 
 // --- the buttons ---
-$('size').value = String(size);
+showSize();
 $('size').onchange = () => {
   const to = Number($('size').value);
-  if (mayDiscard()) startNew(to);
-  else $('size').value = String(size);
+  showSize();
+  startEditor(to);
 };
-$('new').onclick = newFile;
+// New: the name of the new file is asked, the editor's own offered; a name
+// of the other size's starts that size's editor, as opening it would.
+$('new').onclick = () => {
+  if (busy || !mayDiscard()) return;
+  const name = askName('Name of the new graph file (.D32 for sprite32, .D16 for sprite16):', 'SPRITES' + ext(size), size);
+  if (name === null) return;
+  startEditor(sizeOfName(name) || size, { name }, { asked: true });
+};
 $('open').onclick = () => {
   fileOpen({ extensions: fileTypes, description: 'Graph files and PNG sheets' })
     .then((file) => openFile(file, file.handle).catch((e) => openFailed(file.name, e)), (e) => openFailed('The file', e));
@@ -331,46 +340,53 @@ $('open-file').onchange = () => {
   $('open-file').value = '';
   if (file) openFile(file, null).catch((e) => openFailed(file.name, e));
 };
-$('save').onclick = () => {
-  if (!editor || editor.ended !== null) { say('Nothing to save: the editor has ended.', 'error'); return; }
-  try { handOut(editor.save(), false).catch(failSave); } catch (e) { failSave(e); }
-};
+function saveClicked(saveAs) {
+  if (!Editor.running) { say('Nothing to save: the editor has ended.', 'error'); return; }
+  handOut(() => Editor.save(), saveAs).catch(failSave);
+}
+$('save').onclick = () => saveClicked(false);
 // Save as…: where the browser has a picker of its own it asks for the name;
 // elsewhere the page asks, and the download takes that name.
 $('save-as').onclick = () => {
-  if (!editor || editor.ended !== null) { say('Nothing to save: the editor has ended.', 'error'); return; }
+  if (!Editor.running) { say('Nothing to save: the editor has ended.', 'error'); return; }
   if (!pickerSupported) {
-    const name = askName('Save as: the graph file\'s name', editor.name, size);
+    const name = askName('Save as: the graph file\'s name', Editor.name, Editor.size);
     if (name === null) return;
     const other = sizeOfName(name);
-    if (other && other !== size) {
-      say(name + ' would be a name for sprite' + other + '\'s files: this is sprite' + size + '\'s work, saved as ' +
-          ext(size) + '. Nothing was saved.', 'error');
+    if (other && other !== Editor.size) {
+      say(name + ' would be a name for sprite' + other + '\'s files: this is sprite' + Editor.size + '\'s work, saved as ' +
+          ext(Editor.size) + '. Nothing was saved.', 'error');
       return;
     }
-    if (name !== editor.name) renameWork(name);
+    try {
+      if (name !== Editor.name) renameWork(name);
+    } catch (e) {
+      say(textOf(e), 'error');
+      return;
+    }
   }
-  try { handOut(editor.save(), true).catch(failSave); } catch (e) { failSave(e); }
+  saveClicked(true);
 };
 $('export').onclick = () => {
-  if (!editor || editor.ended !== null) { say('Nothing to export: the editor has ended.', 'error'); return; }
-  const sheet = baseName(editor.name) + '.png';
-  const run = editor.exportSheet(sheet);
-  if (run.problem !== undefined) { say(run.problem, 'error'); return; }
-  download(sheet, run.bytes, 'image/png');
-  say(run.text);
+  try {
+    const sheet = baseName(Editor.name) + '.png';
+    const run = Editor.exportSheet(sheet);
+    download(sheet, run.bytes, 'image/png');
+    say(run.text);
+  } catch (e) {
+    say(textOf(e), 'error');
+  }
 };
 $('level-file').onchange = () => {
   const file = $('level-file').files[0];
   if (file) convertLevel(file);
 };
 function convertLevel(file) {
-  if (!editor) { say('The editor is not ready yet.', 'error'); return; }
   file.arrayBuffer().then((buffer) => {
-    const run = editor.convertLevel(file.name, new Uint8Array(buffer));
+    const run = Editor.convertLevel(file.name, new Uint8Array(buffer));
     $('level-output').textContent = run.text + (run.status ? '\n(exit status ' + run.status + ')' : '');
     for (const made of run.made) download(made.name, made.bytes);
-  });
+  }).catch((e) => say(textOf(e), 'error'));
 }
 for (const [zone, act] of [[$('drop'), (f) => openFile(f, null).catch((e) => openFailed(f.name, e))],
                            [$('level'), convertLevel]]) {
@@ -384,7 +400,8 @@ for (const [zone, act] of [[$('drop'), (f) => openFile(f, null).catch((e) => ope
 }
 // Leaving with unsaved pictures asks; with everything saved, nothing does.
 window.addEventListener('beforeunload', (e) => {
-  if (!state.unsaved()) return;
+  if (!Editor.unsaved()) return;
+  keptChanges = null;
   keepNow();
   e.preventDefault();
   e.returnValue = '';
@@ -393,13 +410,17 @@ window.addEventListener('beforeunload', (e) => {
 // --- start: the editor at once; once it waits, the works other visits left
 // (the browser's storage is not opened while the editor starts) ---
 async function begin() {
-  await startNew(size).catch((e) => say(e.message, 'error'));
+  await startEditor(size);
   try {
     myId = await tabId();
     showKept(await keptWorks(myId));
+    keepNow();
   } catch (e) {
     storageFailed(e);
   }
-  state.listed = true;
+  testHooks.listed = true;
 }
-begin();
+// Resolves once the page has begun: the editor runs (or could not start)
+// and the works of earlier visits are listed. A file handed over before then
+// would be lost in the start.
+export const pageBegun = begin();

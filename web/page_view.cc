@@ -7,9 +7,6 @@
 
 #include "pc/window/font.h"
 #include "pc/window/text_render.h"
-#include "pc/window/view.h"
-#include "sprite/graph_file.h"
-#include "sprite/grid_geometry.h"
 #include "sprite/saved_state.h"
 #include "sprite/title.h"
 
@@ -20,17 +17,14 @@ sprite::EditorState* g_editor = nullptr;
 ViewMachine* g_machine = nullptr;
 std::string g_status;
 
-// A rectangle of canvas pixels, as the page reads it: x, y, width, height,
-// then what each export says it adds.
-int g_rect[5];
+std::string g_rect;
 
-int* Rect(int x, int y, int width, int height, int extra = 0) {
-  g_rect[0] = x;
-  g_rect[1] = y;
-  g_rect[2] = width;
-  g_rect[3] = height;
-  g_rect[4] = extra;
-  return g_rect;
+// A rectangle as the page reads it, and whether it is text.
+const char* Rect(int left, int top, int width, int height, bool text) {
+  g_rect = "{\"left\":" + std::to_string(left) + ",\"top\":" + std::to_string(top) +
+           ",\"width\":" + std::to_string(width) + ",\"height\":" + std::to_string(height) +
+           ",\"text\":" + (text ? "true" : "false") + "}";
+  return g_rect.c_str();
 }
 
 // The text shown on a phone is magnified to at least this much of the text
@@ -52,26 +46,16 @@ using namespace ostrovan;
 
 extern "C" {
 
-// The edit grid on the canvas: x, y, width, height in canvas pixels, with
-// the cells' own lines and columns on the right and at the bottom; then
-// the width of one cell.
-EMSCRIPTEN_KEEPALIVE int* page_grid_rect() {
-  const pc::window::View view = pc::window::FitView(pc::window::TextPixelWidth, pc::window::TextPixelHeight,
-                                                    pc::ScreenWidth, pc::ScreenHeight);
-  const int across = sprite::CellPixels * sprite::GraphSize + 1;
-  return web::Rect(view.x + sprite::GridLeft * view.scale, view.y + sprite::GridTop * view.scale,
-                   across * view.scale, across * view.scale, sprite::CellPixels * view.scale);
-}
-
-// The part of the canvas the screen uses: on the text screen, its rows and
-// columns in use with the cursor (at least LeastColumns x LeastRows, from
-// the top-left corner, where the text begins); the whole canvas in
-// graphics. Then 1 for the text screen, 0 for graphics.
-EMSCRIPTEN_KEEPALIVE int* page_text_rect() {
+// The part of the window's picture the screen uses, in the text picture's
+// pixels (the canvas's): on the text screen, its rows and columns in use
+// with the cursor (at least LeastColumns x LeastRows, from the top-left
+// corner, where the text begins); the whole picture in graphics. As JSON:
+// {"left", "top", "width", "height", "text"}.
+EMSCRIPTEN_KEEPALIVE const char* page_text_rect() {
   using pc::window::GlyphHeight;
   using pc::window::GlyphWidth;
   if (!web::g_machine || web::g_machine->Graphics())
-    return web::Rect(0, 0, pc::window::TextPixelWidth, pc::window::TextPixelHeight, 0);
+    return web::Rect(0, 0, pc::window::TextPixelWidth, pc::window::TextPixelHeight, false);
   const pc::TextScreen& text = web::g_machine->Text();
   int rows = std::max(web::LeastRows, text.CursorRow() + 1);
   int columns = std::max(web::LeastColumns, text.CursorColumn() + 1);
@@ -82,23 +66,20 @@ EMSCRIPTEN_KEEPALIVE int* page_text_rect() {
     columns = std::max(columns, used + 1);
   }
   columns = std::min(columns, pc::TextScreen::Columns);
-  return web::Rect(0, 0, columns * GlyphWidth, rows * GlyphHeight, 1);
+  return web::Rect(0, 0, columns * GlyphWidth, rows * GlyphHeight, true);
 }
 
 // Where the user is, for the page's status line: the file, its size, the
-// graph (counted from 0, as the keys and the title count), saved or
-// modified; after a newline what the last save left out, empty when it
-// left nothing out.
-EMSCRIPTEN_KEEPALIVE const char* page_status() {
+// graph (counted from 0, as the keys and the title count) of how many, saved
+// or modified.
+EMSCRIPTEN_KEEPALIVE const char* page_status_line() {
   std::string& out = web::g_status;
   out.clear();
   const sprite::EditorState* ed = web::g_editor;
   if (!ed) return out.c_str();
   out = ed->FileName.Str() + " (" + std::to_string(sprite::GraphSize) + "x" + std::to_string(sprite::GraphSize) +
         "), graph " + std::to_string(ed->CurrentGraph) + " of " + std::to_string(sprite::GraphCount) + ", " +
-        (sprite::PicturesSaved(*ed) ? "saved" : "modified") + "\n";
-  if (ed->ShowSaveNote)
-    out += sprite::LeftOutNote(sprite::WhatASaveKeeps(sprite::RecordsOf(ed->PicturesAtSave)));
+        (sprite::PicturesSaved(*ed) ? "saved" : "modified");
   return out.c_str();
 }
 

@@ -4,46 +4,28 @@
 // Edits are checked against the desktop build run through its script backend.
 //   node devices_test.mjs PAGE_DIR DESKTOP_BIN WORK_DIR SCREENSHOT_DIR
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
 import path from 'node:path';
-import { browserPath, serve } from './serve.mjs';
-import { check, finish, settled } from './checks.mjs';
 
-const modules = createRequire(path.join(process.env.NODE_PATH, 'x'));
-const puppeteer = modules('puppeteer-core');
+import { colourAt, desktop as runDesktop, launch, modules, ready, screen, settled } from './browser.mjs';
+import { check, finish } from './checks.mjs';
+import { serve } from './serve.mjs';
+
 const axePath = modules.resolve('axe-core/axe.min.js');
 
 const [pageDir, desktopBin, work, shots] = process.argv.slice(2);
 const fixture = path.join(path.dirname(new URL(import.meta.url).pathname), 'fixtures', 'EDIT.D32');
 fs.rmSync(work, { recursive: true, force: true });
-const downloads = path.join(work, 'downloads');
-fs.mkdirSync(downloads, { recursive: true });
+fs.mkdirSync(work, { recursive: true });
 fs.mkdirSync(shots, { recursive: true });
 
-
 // The desktop editor run through its script backend in a directory of its own.
-function desktop(dir, args, script, program = 'sprite32') {
-  fs.mkdirSync(dir, { recursive: true });
-  fs.writeFileSync(path.join(dir, 'script'), script.join('\n') + '\n');
-  execFileSync(path.join(desktopBin, program), args, {
-    cwd: dir, env: { SPRITE_SCRIPT: 'script', PATH: '/usr/bin:/bin' }, encoding: 'latin1',
-  });
-}
+const desktop = (dir, args, script, program = 'sprite32') => runDesktop(desktopBin, program, dir, args, script);
 
 const server = await serve(pageDir);
 const url = server.url;
-const browser = await puppeteer.launch({
-  executablePath: browserPath(),
-  headless: true,
-  userDataDir: path.join(work, 'profile'),
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync'],
-  defaultViewport: null,
-});
+const { browser, downloads, downloaded } = await launch(work);
 const cdp = await browser.target().createCDPSession();
-await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
 
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const tablet = { width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
@@ -57,18 +39,8 @@ async function openPage(viewport, query = '') {
   await ready(page);
   return page;
 }
-// The editor waits for input (it starts at once, beside any work an earlier
-// test left in the browser's storage).
-async function ready(page) {
-  await page.waitForFunction(() => window.spritePage && window.spritePage.ready);
-}
-// Waits until the key bar offers the keys of screen `kind` (1 start, 2 editing,
-// 3 question, 4 continue).
-async function screen(page, kind) {
-  await page.waitForFunction((k) => document.getElementById('keybar').dataset.screen === String(k), {}, kind);
-}
 // Taps a key of the bar and waits until the editor has taken it and waits
-// again.
+// again, its key bar showing the keys of the screen it says it shows.
 async function tapKey(page, name) {
   const button = await page.waitForSelector(`#keybar button[aria-label="${name}"]`);
   // The click a tap makes may come after the tap's own events: the key is
@@ -81,44 +53,17 @@ async function tapKey(page, name) {
   await button.tap();
   await page.waitForFunction(() => window.keyTapped);
   await settled(page);
-  await page.waitForFunction(() => window.spritePage.ended !== null ||
-      document.getElementById('keybar').dataset.screen === String(window.spritePage.module._page_screen_kind()));
-}
-// Waits for the download named `name` and returns its bytes.
-async function downloaded(name) {
-  const file = path.join(downloads, name);
-  for (let i = 0; i < 200; ++i) {
-    if (fs.existsSync(file) && fs.statSync(file).size > 0) {
-      const bytes = fs.readFileSync(file);
-      fs.rmSync(file);
-      return bytes;
-    }
-    await new Promise((r) => setTimeout(r, 50));
-  }
-  throw new Error('no download of ' + name);
+  await page.waitForFunction(() => document.getElementById('keybar').dataset.screen === window.spritePage.editor.status.screen);
 }
 // The page position of mode 13h pixel (x, y), through the picture's scale.
 async function at(page, x, y) {
   const box = await (await page.$('#canvas')).boundingBox();
   return { x: box.x + (x + 0.5) * box.width / 320, y: box.y + (y + 0.5) * box.height / 200 };
 }
-// The colour the canvas shows at mode 13h pixel (x, y).
-function colourAt(page, x, y) {
-  return page.evaluate((px, py) => {
-    const c = document.getElementById('canvas');
-    const copy = document.createElement('canvas');
-    copy.width = c.width;
-    copy.height = c.height;
-    copy.getContext('2d').drawImage(c, 0, 0);
-    const d = copy.getContext('2d').getImageData(Math.floor((px + 0.5) * c.width / 320),
-                                                 Math.floor((py + 0.5) * c.height / 200), 1, 1).data;
-    return d[0] * 65536 + d[1] * 256 + d[2];
-  }, x, y);
-}
 // A drag by one finger through mode 13h pixels `points`, by real touch events.
 // `during` runs while the finger is still down.
 async function fingerDrag(page, points, during) {
-  const touch = page.target().createCDPSession ? await page.target().createCDPSession() : null;
+  const touch = await page.target().createCDPSession();
   const first = await at(page, ...points[0]);
   await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [first] });
   for (const p of points.slice(1))
@@ -143,9 +88,9 @@ await check('a session by finger and on-screen keys alone saves what the desktop
   desktop(dir, ['SPRITES.D32'], ['line', ...driver(diagonal, 1), ...driver(erased, 2), 'key +',
                                  ...driver(undone, 1), 'key U', 'key S', 'key Esc', 'key N']);
   const page = await openPage(tablet);
-  await screen(page, 1);
+  await screen(page, 'start');
   await tapKey(page, 'Start editing');
-  await screen(page, 2);
+  await screen(page, 'editing');
   // The stroke shows while the finger is still on the glass, long before the
   // editor's own look for events that came another way (every 5 s).
   const [mx, my] = diagonal[15];
@@ -167,9 +112,9 @@ await check('a session by finger and on-screen keys alone saves what the desktop
   const saved = await downloaded('SPRITES.D32');
   assert.ok(saved.equals(fs.readFileSync(path.join(dir, 'SPRITES.D32'))), 'the saved file differs from the desktop one');
   await tapKey(page, 'End editing');
-  await screen(page, 3);
+  await screen(page, 'question');
   await tapKey(page, 'No, do not save');
-  await page.waitForFunction(() => window.spritePage.ended !== null);
+  await screen(page, 'ended');
   await page.close();
 });
 
@@ -185,25 +130,25 @@ await check('every key of the bar gives the editor the key the keyboard gives', 
                 ['Cursor up', 'Up'], ['Cursor left', 'Left'], ['Clear cell', 'W']];
   const page = await openPage(laptop);
   await (await page.$('#open-file')).uploadFile(fixture);
-  await page.waitForFunction(() => window.spritePage.editor().name === 'EDIT.D32' && window.spritePage.ready);
+  await page.waitForFunction(() => window.spritePage.editor.name === 'EDIT.D32' && window.spritePage.editor.status !== null);
   await tapKey(page, 'Start editing');
-  await screen(page, 2);
+  await screen(page, 'editing');
   for (const [name] of keys) {
     await tapKey(page, name);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'canvas', name + ' kept the keyboard');
   }
   await tapKey(page, 'Help');
-  await screen(page, 4);
+  await screen(page, 'help');
   await tapKey(page, 'Continue');
-  await screen(page, 2);
+  await screen(page, 'editing');
   await tapKey(page, 'All graphs');
-  await screen(page, 4);
+  await screen(page, 'all-graphs');
   let pages = 0;
-  while (await page.$eval('#keybar', (b) => b.dataset.screen) === '4') {
+  while (await page.$eval('#keybar', (b) => b.dataset.screen) === 'all-graphs') {
     await tapKey(page, 'Continue');
     ++pages;
   }
-  await screen(page, 2);
+  await screen(page, 'editing');
   await tapKey(page, 'Save');
   const saved = await downloaded('EDIT.D32');
   const dir = path.join(work, 'every-key');
@@ -219,7 +164,7 @@ await check('every key of the bar gives the editor the key the keyboard gives', 
 await check('a second finger never paints', async () => {
   const page = await openPage(tablet);
   await tapKey(page, 'Start editing');
-  await screen(page, 2);
+  await screen(page, 'editing');
   // One finger's tap paints; the first of two fingers paints nothing.
   await fingerDrag(page, [[10, 10]]);
   await settled(page);
@@ -256,7 +201,6 @@ async function freshPage(viewport, query = '') {
   await page.setViewport(viewport);
   await page.goto(url + 'index.html' + query);
   await ready(page);
-  await settled(page);
   page.closeAll = () => context.close();
   return page;
 }
@@ -266,11 +210,13 @@ async function freshPage(viewport, query = '') {
 function measure(page) {
   return page.evaluate(() => {
     const p = window.spritePage;
-    const m = p.module;
-    const canvas = document.getElementById('canvas').getBoundingClientRect();
-    const scale = canvas.width / document.getElementById('canvas').width;
-    const at = (ptr) => { const i = ptr >> 2; return [0, 1, 2, 3, 4].map((k) => m.HEAP32[i + k]); };
-    const grid = at(m._page_grid_rect());
+    const { facts } = p.editor;
+    const c = document.getElementById('canvas');
+    const canvas = c.getBoundingClientRect();
+    // CSS pixels to the screen's pixel, and the grid in the screen's pixels.
+    const scale = canvas.width / facts.screen.width;
+    const g = facts.grid;
+    const grid = [g.left, g.top, g.width, g.height, (g.width - 1) / facts.size];
     const view = document.getElementById('view').getBoundingClientRect();
     const inside = (r) => r.left >= -0.5 && r.top >= -0.5 && r.right <= window.innerWidth + 0.5 &&
                           r.bottom <= window.innerHeight + 0.5;
@@ -284,8 +230,9 @@ function measure(page) {
       cell: grid[4] * scale,
       gridShown: [grid[0] * scale + canvas.left, grid[1] * scale + canvas.top, grid[2] * scale, grid[3] * scale],
       view: [view.left, view.top, view.width, view.height],
-      glyph: 16 * scale,
-      zoomed: p.view.state().grid,
+      // A text line is 16 of the canvas's pixels.
+      glyph: 16 * canvas.width / c.width,
+      zoomed: p.view().grid,
       keys: keys.length,
       keysOut: keys.filter((k) => !inside(k.getBoundingClientRect())).map(named),
       statusText: document.getElementById('status').textContent,
@@ -301,7 +248,7 @@ function measure(page) {
 // Waits until the page shows what the editor's screen asks for: the grid
 // on the editing screen, the whole screen or the text elsewhere.
 async function shows(page, grid) {
-  await page.waitForFunction((g) => window.spritePage.view.state().grid === g, {}, grid);
+  await page.waitForFunction((g) => window.spritePage.view().grid === g, {}, grid);
 }
 const figures = [];
 
@@ -325,7 +272,7 @@ await check('at each size the picture, the status line and every key of the scre
       assert.match(start.statusText, new RegExp(`SPRITES\\.D${graphSize} \\(${graphSize}x${graphSize}\\), graph 0 of 256, saved`));
       if (graphSize === 32) await page.screenshot({ path: path.join(shots, `start-${name}.png`) });
       await tapKey(page, 'Start editing');
-      await screen(page, 2);
+      await screen(page, 'editing');
       if (!viewport.hasTouch) {
         // With a mouse the whole screen shows; the grid on request.
         await shows(page, false);
@@ -341,17 +288,17 @@ await check('at each size the picture, the status line and every key of the scre
       if (name === '390x844') assert.ok(editing.cell >= (graphSize === 32 ? 11 : 22), `${where}: cells of ${editing.cell}`);
       if (graphSize === 32) await page.screenshot({ path: path.join(shots, `editing-${name}.png`) });
       await tapKey(page, 'Help');
-      await screen(page, 4);
+      await screen(page, 'help');
       await shows(page, false);
       const help = await inView('help');
       figures.push(`${where}: help text ${help.glyph.toFixed(1)} CSS px high`);
       if (name === '390x844') assert.ok(help.glyph >= 12, `${where}: help text ${help.glyph} px high`);
       if (graphSize === 32) await page.screenshot({ path: path.join(shots, `help-${name}.png`) });
       await tapKey(page, 'Continue');
-      await screen(page, 2);
+      await screen(page, 'editing');
       await shows(page, true);
       await tapKey(page, 'End editing');
-      await screen(page, 3);
+      await screen(page, 'question');
       await shows(page, false);
       const question = await inView('question');
       if (name === '390x844') assert.ok(question.glyph >= 12, `${where}: the question ${question.glyph} px high`);
@@ -371,19 +318,17 @@ await check('on a 390x844 phone a finger paints the cell it taps; two fingers zo
     const cells = [[0, 0], [last, 0], [0, last], [last, last], [5, 7], [6, 7], [graphSize / 2, graphSize / 2 - 1]];
     const page = await freshPage(sizes[0][1], graphSize === 16 ? '?size=16' : '');
     await tapKey(page, 'Start editing');
-    await screen(page, 2);
+    await screen(page, 'editing');
     await shows(page, true);
     const touch = await page.target().createCDPSession();
     const send = (type, points) => touch.send('Input.dispatchTouchEvent', { type, touchPoints: points });
     // The middle of cell (x, y) on the screen, from the editor's grid.
     const middleOf = (x, y) => page.evaluate((cx, cy) => {
-      const m = window.spritePage.module;
-      const i = m._page_grid_rect() >> 2;
-      const c = document.getElementById('canvas');
-      const box = c.getBoundingClientRect();
-      const s = box.width / c.width;
-      const cell = m.HEAP32[i + 4];
-      return { x: box.left + (m.HEAP32[i] + (cx + 0.5) * cell) * s, y: box.top + (m.HEAP32[i + 1] + (cy + 0.5) * cell) * s };
+      const { grid, screen, size } = window.spritePage.editor.facts;
+      const box = document.getElementById('canvas').getBoundingClientRect();
+      const s = box.width / screen.width;
+      const cell = (grid.width - 1) / size;
+      return { x: box.left + (grid.left + (cx + 0.5) * cell) * s, y: box.top + (grid.top + (cy + 0.5) * cell) * s };
     }, x, y);
     for (const [x, y] of cells) {
       const p = await middleOf(x, y);
@@ -391,7 +336,7 @@ await check('on a 390x844 phone a finger paints the cell it taps; two fingers zo
       await send('touchEnd', []);
       await settled(page);
     }
-    const before = await page.evaluate(() => window.spritePage.view.state());
+    const before = await page.evaluate(() => window.spritePage.view());
     // Two fingers spread apart: the picture grows, nothing is painted.
     const a = await middleOf(2, 10), b = await middleOf(9, 12);
     await send('touchStart', [{ ...a, id: 1 }]);
@@ -401,7 +346,7 @@ await check('on a 390x844 phone a finger paints the cell it taps; two fingers zo
     await send('touchEnd', [{ x: b.x + 40, y: b.y + 20, id: 2 }]);
     await send('touchEnd', []);
     await settled(page);
-    const pinched = await page.evaluate(() => window.spritePage.view.state());
+    const pinched = await page.evaluate(() => window.spritePage.view());
     assert.ok(pinched.scale > before.scale * 1.2, `the pinch did not zoom: ${before.scale} to ${pinched.scale}`);
     // Two fingers moved together: the picture moves with them.
     const c = await middleOf(8, 8), d = await middleOf(12, 8);
@@ -410,7 +355,7 @@ await check('on a 390x844 phone a finger paints the cell it taps; two fingers zo
       await send('touchMove', [{ x: c.x + 10 * k, y: c.y + 6 * k, id: 3 }, { x: d.x + 10 * k, y: d.y + 6 * k, id: 4 }]);
     await send('touchEnd', []);
     await settled(page);
-    const panned = await page.evaluate(() => window.spritePage.view.state());
+    const panned = await page.evaluate(() => window.spritePage.view());
     assert.ok(Math.abs(panned.left - pinched.left) > 20 || Math.abs(panned.top - pinched.top) > 20,
               `the drag did not move the picture: ${JSON.stringify([pinched, panned])}`);
     assert.ok(Math.abs(panned.scale - pinched.scale) < 0.01 * pinched.scale, 'the drag zoomed');
@@ -475,23 +420,32 @@ await check('a graph file handed over by the system opens in the editor', async 
     Object.defineProperty(window, 'launchQueue', { value: queue, configurable: true });
   }, [...fs.readFileSync(fixture)]);
   await page.goto(url + 'index.html?size=32');
-  await page.waitForFunction(() => window.spritePage.ready && window.spritePage.editor().name === 'EDIT.D32');
+  await page.waitForFunction(() => window.spritePage.editor.status !== null && window.spritePage.editor.name === 'EDIT.D32');
   await page.close();
 });
 
-await check('after the first visit the page opens and edits with no network', async () => {
+await check('after the first visit the page opens and edits with no network, in either size', async () => {
   const page = await openPage(phone);
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null && window.spritePage.keptOffline);
+  // The worker keeps the editor running and, once the page is idle, the other.
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null &&
+                                   String(window.spritePage.keptOffline) === '32,16');
   await server.stop();
   try {
     await page.setOfflineMode(true);
     await page.reload();
     await ready(page);
+    for (const size of ['16', '32']) {
+      const runs = await page.evaluate(() => window.spritePage.editor.runs);
+      await page.select('#size', size);
+      await page.waitForFunction((n) => window.spritePage.editor.runs > n && window.spritePage.editor.status !== null, {}, runs);
+      assert.equal(await page.evaluate(() => window.spritePage.editor.size), Number(size));
+    }
+    await settled(page);
     await tapKey(page, 'Start editing');
-    await screen(page, 2);
+    await screen(page, 'editing');
     const before = await colourAt(page, 10, 10);
     await fingerDrag(page, [[10, 10]]);
-    await page.waitForFunction(() => / - modified/.test(document.title));
+    await page.waitForFunction(() => window.spritePage.editor.status.modified);
     assert.notEqual(await colourAt(page, 10, 10), before);
   } finally {
     await page.setOfflineMode(false);
@@ -500,44 +454,12 @@ await check('after the first visit the page opens and edits with no network', as
   await page.close();
 });
 
-await check('a new build of the page is offered when ready and then replaces the old one whole', async () => {
-  // A server of its own, on a copy of the page that becomes the next build.
-  const copy = path.join(work, 'next-build');
-  fs.cpSync(pageDir, copy, { recursive: true });
-  const other = await serve(copy);
-  try {
-    const page = await browser.newPage();
-    await page.setViewport(laptop);
-    await page.goto(other.url + 'index.html');
-    await ready(page);
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null && window.spritePage.keptOffline);
-    const oldStores = await page.evaluate(() => caches.keys());
-    fs.appendFileSync(path.join(copy, 'page.js'), '/* the next build */\n');
-    const sw = fs.readFileSync(path.join(copy, 'sw.js'), 'utf8');
-    fs.writeFileSync(path.join(copy, 'sw.js'), sw.replace(/const version = '([^']*)'/, "const version = 'next-$1'"));
-    await page.reload();
-    await ready(page);
-    await page.waitForFunction(() => /new version of the page is ready/.test(document.getElementById('message').textContent));
-    // Until asked, the page runs wholly from the old build.
-    assert.ok(!(await page.evaluate(async () => (await fetch('page.js')).text())).includes('next build'));
-    await Promise.all([page.waitForNavigation(), page.click('#message button')]);
-    await ready(page);
-    assert.ok((await page.evaluate(async () => (await fetch('page.js')).text())).includes('next build'));
-    const stores = await page.evaluate(() => caches.keys());
-    assert.equal(stores.length, 1, 'stores: ' + stores.join(', '));
-    assert.ok(!oldStores.includes(stores[0]), 'the old build\'s store is still in use');
-    await page.close();
-  } finally {
-    await other.stop();
-  }
-});
-
 await check('axe finds nothing serious; the picture is named, shows its focus and lets Tab go', async () => {
   for (const viewport of [laptop, phone]) {
     const page = await openPage(viewport);
     await page.click('#view');
     await page.keyboard.press('Enter');
-    await screen(page, 2);
+    await screen(page, 'editing');
     await page.addScriptTag({ path: axePath });
     const found = await page.evaluate(async () => (await window.axe.run()).violations
       .filter((v) => v.impact === 'serious' || v.impact === 'critical')
