@@ -235,6 +235,8 @@ function measure(page) {
       zoomed: p.view().grid,
       keys: keys.length,
       keysOut: keys.filter((k) => !inside(k.getBoundingClientRect())).map(named),
+      // Keys that do not stand beside the picture (to its right).
+      keysUnder: keys.filter((k) => k.getBoundingClientRect().left < view.right).map(named),
       statusText: document.getElementById('status').textContent,
       statusOut: !inside(status) || status.height === 0,
       viewOut: !inside(view),
@@ -261,6 +263,8 @@ await check('at each size the picture, the status line and every key of the scre
         const shape = await measure(page);
         assert.deepEqual(shape.keysOut, [], `${where} ${screenName}: keys out of view`);
         assert.ok(shape.keys > 0, `${where} ${screenName}: no keys`);
+        if (viewport.width > viewport.height)
+          assert.deepEqual(shape.keysUnder, [], `${where} ${screenName}: keys not beside the picture`);
         assert.ok(!shape.statusOut, `${where} ${screenName}: the status line is out of view`);
         assert.ok(!shape.viewOut, `${where} ${screenName}: the picture is out of view`);
         assert.deepEqual(shape.small, [], `${where} ${screenName}: controls under 44x44`);
