@@ -9,7 +9,7 @@
 //   it once;
 // - a cold load to the first painted frame (median of 11, at most 150 ms);
 // - a key's and a tap's time to the frame that shows the change, from the
-//   input event's own time stamp (median at most 20 ms; with the processor
+//   input event's own time stamp (the key's keydown, the bar's click) (median at most 20 ms; with the processor
 //   throttled 4x, at most 50 ms);
 // - the processor time the page takes while the editor waits;
 // - the tab's memory after 1 and after 50 New/Open/Restore/size cycles
@@ -44,8 +44,9 @@ async function firstVisit(size, { watch = 0, at = server } = {}) {
   const from = log.length;
   await page.goto(at.url + 'index.html?size=' + size);
   await firstFrame(page);
-  const frame = await page.evaluate(() => window.spritePage.firstFrame);
-  const untilFrame = log.slice(from).filter((r) => r.status === 200);
+  const [frame, frameAt] = await page.evaluate(() => [window.spritePage.firstFrame,
+                                                      performance.timeOrigin + window.spritePage.firstFrame]);
+  const untilFrame = log.slice(from).filter((r) => r.status === 200 && r.at <= frameAt);
   if (watch) await sleep(watch);
   const all = log.slice(from).filter((r) => r.status === 200);
   await context.close();
@@ -65,13 +66,15 @@ for (const size of [32, 16]) {
 }
 {
   const plainLog = [];
-  const plain = await serve(pageDir, { types: { '.wasm': 'application/octet-stream' }, log: (r) => plainLog.push(r) });
+  const plain = await serve(pageDir, { types: { '.wasm': 'application/octet-stream' }, log: (r) => plainLog.push({ ...r, at: Date.now() }) });
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.goto(plain.url + 'index.html');
   await firstFrame(page);
-  const wasm = plainLog.filter((r) => r.status === 200 && r.name.endsWith('.wasm')).map((r) => r.name);
-  console.log(`.wasm sent as application/octet-stream: sent ${wasm.length} time(s) until the first frame (target 1)`);
+  const frameAt = await page.evaluate(() => performance.timeOrigin + window.spritePage.firstFrame);
+  const wasm = plainLog.filter((r) => r.status === 200 && r.name.startsWith('sprite32.') && r.name.endsWith('.wasm') &&
+                                      r.at <= frameAt);
+  console.log(`.wasm sent as application/octet-stream: sprite32's sent ${wasm.length} time(s) until the first frame (target 1)`);
   await context.close();
   await plain.stop();
 }
@@ -98,7 +101,9 @@ await page.evaluateOnNewDocument(() => {
     return put.apply(this, rest);
   };
   window.inputs = [];
-  for (const kind of ['keydown', 'pointerdown'])
+  // A key acts as it goes down; a key of the bar as it is clicked (the
+  // click ends the tap).
+  for (const kind of ['keydown', 'click'])
     window.addEventListener(kind, (e) => window.inputs.push(e.timeStamp), true);
 });
 await page.goto(server.url + 'index.html?size=32');
@@ -132,7 +137,7 @@ for (const rate of [1, 4]) {
   const target = rate === 1 ? 20 : 50;
   const how = rate === 1 ? '' : ', processor 4x slower';
   console.log(`key to picture (H, a row turned round${how}): ${said(await toFrame(() => page.keyboard.press('h')))} (target median <= ${target})`);
-  console.log(`key bar tap to picture (Xor row${how}): ${said(await toFrame(() => xor.tap ? xor.click() : xor.click()))} (target median <= ${target})`);
+  console.log(`key bar tap to picture (Xor row${how}): ${said(await toFrame(() => xor.click()))} (target median <= ${target})`);
 }
 await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
 await page.close();

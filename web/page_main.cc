@@ -164,20 +164,6 @@ EMSCRIPTEN_KEEPALIVE int page_take_file(const char* dir, const char* name) {
   return refused;
 }
 
-// 1 when the pictures differ from what their file holds.
-EMSCRIPTEN_KEEPALIVE int page_unsaved() {
-  return g_editor && !sprite::PicturesSaved(*g_editor);
-}
-
-// The graphs with pictures that a save now would leave out, as the title
-// says them; the answer, empty when none.
-EMSCRIPTEN_KEEPALIVE const char* page_left_out() {
-  g_answer.clear();
-  if (g_editor)
-    g_answer = sprite::LeftOutNote(sprite::WhatASaveKeeps(sprite::PictureRecords(*g_editor)));
-  return g_answer.c_str();
-}
-
 // Writes the pictures as a save writes them to `name`, and notes them saved
 // as key S does: the title then says what the save kept and left out. 0 or
 // the DOS error number.

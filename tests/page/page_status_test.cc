@@ -106,7 +106,7 @@ TEST(PageStatus, EveryChangeMovesTheCountAndNothingElseIsHeard) {
       Heard("line\nmouse 300 20 0\nmouse 310 40 0\nmouse 600 150 1\nmouse 600 150 0\nkey Esc\nkey N\n");
   EXPECT_EQ(moved.size(), quiet.size());
   // A stroke that paints is a change, and so is each key.
-  const std::vector<PageStatus> painted = Heard("line\nmouse 8 4 1\nmouse 8 4 0\nkey Right\nkey Esc\nkey N\n");
+  const std::vector<PageStatus> painted = Heard("line\nkey Right\nmouse 8 4 1\nmouse 8 4 0\nkey Right\nkey Esc\nkey N\n");
   std::vector<std::uint32_t> counts;
   for (const PageStatus& s : painted)
     if (s.screen == sprite::Shown::Editing) counts.push_back(s.changes);

@@ -303,6 +303,30 @@ await check('a save cut short by an empty graph warns, keeps the whole work, and
   page.removeAllListeners('dialog');
 });
 
+await check('the work is kept when the editor\'s work changes, not when the pointer only moves', async () => {
+  await openByUpload(fixture);
+  await enter();
+  const kept = () => page.evaluate(() => window.spritePage.autosaves);
+  const before = await kept();
+  await change();
+  await page.waitForFunction((n) => window.spritePage.autosaves > n, {}, before);
+  const once = await kept();
+  const box = await (await page.$('#canvas')).boundingBox();
+  for (let i = 0; i < 10; ++i) {
+    await page.mouse.move(box.x + box.width * 0.8 + i, box.y + box.height * 0.8);
+    await settled(page);
+  }
+  assert.equal(await kept(), once, 'pointer moves kept the work again');
+  await key('Space');
+  await page.waitForFunction((n) => window.spritePage.autosaves > n, {}, once);
+  const asked = dialogs();
+  asked.answer = true;
+  const fresh = await starts();
+  await page.click('#new');
+  await restarted(fresh);
+  page.removeAllListeners('dialog');
+});
+
 await check('New asks before it throws away work that was never saved, and keeps it when told no', async () => {
   const asked = dialogs();
   await enter();
