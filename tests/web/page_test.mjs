@@ -601,6 +601,40 @@ await check('a file opened through the file picker is saved back into itself', a
   assert.ok(!(await unsaved()));
 });
 
+await check('Save as… into a file chosen in the browser\'s own picker names the work after it', async () => {
+  // The picker stands in as a new file of the origin's private file system.
+  await page.evaluate(async () => {
+    const root = await navigator.storage.getDirectory();
+    const file = await root.getFileHandle('PICKED.D32', { create: true });
+    window.showSaveFilePicker = async () => file;
+    window.pickedSave = file;
+  });
+  await openByUpload(fixture);
+  await enter();
+  await change();
+  await clearMessage();
+  await page.click('#save-as');
+  assert.equal(await message(), ': Saved PICKED.D32.');
+  assert.match(await page.title(), /^sprite32 - PICKED\.D32 - graph 0/);
+  await page.waitForFunction(() => document.getElementById('status').textContent === 'PICKED.D32 (32x32), graph 0 of 256, saved');
+  const written = Buffer.from(await page.evaluate(async () =>
+    Array.from(new Uint8Array(await (await window.pickedSave.getFile()).arrayBuffer()))));
+  const dir = path.join(work, 'picked');
+  fs.mkdirSync(dir, { recursive: true });
+  fs.copyFileSync(fixture, path.join(dir, 'EDIT.D32'));
+  desktop('sprite32', dir, ['EDIT.D32'], ['line', 'key H', 'key S', 'key Esc', 'key N']);
+  assert.ok(written.equals(fs.readFileSync(path.join(dir, 'EDIT.D32'))), 'the picked file holds other bytes');
+  assert.ok(!fs.existsSync(path.join(downloads, 'EDIT.D32')), 'a download was made as well');
+  // Saved again, it goes into the picked file, named as it is.
+  await page.click('#canvas');
+  await key('h');
+  await clearMessage();
+  await page.click('#save');
+  assert.equal(await message(), ': Saved PICKED.D32.');
+  assert.ok(fixtureBytes.equals(Buffer.from(await page.evaluate(async () =>
+    Array.from(new Uint8Array(await (await window.pickedSave.getFile()).arrayBuffer()))))), 'the second save went elsewhere');
+});
+
 await check('a refused storage is said on the page', async () => {
   const other = await browser.newPage();
   await other.evaluateOnNewDocument(() => {
