@@ -317,6 +317,8 @@ async function restoreWork(work) {
 }
 
 // --- the buttons ---
+// Put off: the works stay kept, and are offered again on the next visit.
+$('restore-later').onclick = () => { $('restore').hidden = true; };
 showSize();
 $('size').onchange = () => {
   const to = Number($('size').value);

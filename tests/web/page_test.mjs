@@ -550,6 +550,9 @@ await check('a kept work discarded can be taken back until the page goes', async
     await press(b, '.restore-back');
     await b.waitForFunction(() => !document.querySelector('#restore-list .restore-back'));
     assert.match(await item(b), /^DROP\.D32 \(sprite32\), kept /);
+    // Not now puts the offer away; the work stays kept.
+    await b.click('#restore-later');
+    await b.waitForSelector('#restore[hidden]');
     await b.close();
     // Taken back, it is still kept for the next visit; discarded, it is not.
     const c = await open();
