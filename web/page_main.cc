@@ -30,8 +30,8 @@
 #include "tools/sheet_files.h"
 #include "web/page_keys.h"
 #include "web/page_machine.h"
-#include "web/page_view.h"
 #include "web/page_status.h"
+#include "web/page_view.h"
 #include "web/page_work.h"
 
 namespace {

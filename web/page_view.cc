@@ -77,8 +77,9 @@ EMSCRIPTEN_KEEPALIVE const char* page_status_line() {
   out.clear();
   const sprite::EditorState* ed = web::g_editor;
   if (!ed) return out.c_str();
-  out = ed->FileName.Str() + " (" + std::to_string(sprite::GraphSize) + "x" + std::to_string(sprite::GraphSize) +
-        "), graph " + std::to_string(ed->CurrentGraph) + " of " + std::to_string(sprite::GraphCount) + ", " +
+  out = ed->FileName.Str() + " (" + std::to_string(sprite::GraphSize) + "x" +
+        std::to_string(sprite::GraphSize) + "), graph " + std::to_string(ed->CurrentGraph) +
+        " of " + std::to_string(sprite::GraphCount) + ", " +
         (sprite::PicturesSaved(*ed) ? "saved" : "modified");
   return out.c_str();
 }
