@@ -301,6 +301,15 @@ await check('at each size the picture, the status line and every key of the scre
       await tapKey(page, 'Continue');
       await screen(page, 'editing');
       await shows(page, true);
+      // All graphs: the whole screen, by itself, and the grid again after.
+      await tapKey(page, 'All graphs');
+      await screen(page, 'all-graphs');
+      await shows(page, false);
+      await inView('all graphs');
+      while ((await page.evaluate(() => window.spritePage.editor.status.screen)) === 'all-graphs')
+        await tapKey(page, 'Continue');
+      await screen(page, 'editing');
+      await shows(page, true);
       await tapKey(page, 'End editing');
       await screen(page, 'question');
       await shows(page, false);
