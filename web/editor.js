@@ -145,7 +145,10 @@ class PageEditor extends EventTarget {
   }
   answer(module) { return module.UTF8ToString(module._page_answer()); }
   printed() { return this.output.join('\n'); }
-  wake(module) { if (module.wakeEditor) module.wakeEditor(); }
+  wake(module) {
+    const wake = module.wakeEditorNow || module.wakeEditor;
+    if (wake) wake();
+  }
 
   // True when the editor has taken every input handed to it and sleeps in
   // its wait again, or no run is under way.
@@ -327,6 +330,7 @@ function dispose(instance) {
   const m = instance.module;
   if (m.dropListeners) m.dropListeners();
   m.wakeEditor = null;
+  m.wakeEditorNow = null;
   for (const key of ['onEditorStatus', 'onEditorWait', 'onEditorEnd', 'print', 'printErr'])
     m[key] = () => {};
   instance.canvas.remove();

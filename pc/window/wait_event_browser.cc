@@ -43,12 +43,17 @@ EM_ASYNC_JS(int, SleepUntilInput, (int timeout_ms), {
       if (woken) return;
       woken = true;
       if (Module['wakeEditor'] === wake) Module['wakeEditor'] = null;
+      if (Module['wakeEditorNow'] === done) Module['wakeEditorNow'] = null;
       clearTimeout(timer);
       resolve();
     };
     const wake = () => setTimeout(done, 0);
-    // The page wakes the editor itself after handing it input of its own.
+    // The page wakes the editor itself after handing it input of its own:
+    // that input is queued already, so the editor wakes as soon as the
+    // page's handler is done, not a task later as for the browser's own
+    // events, whose SDL handlers run after the listener above.
     Module['wakeEditor'] = wake;
+    Module['wakeEditorNow'] = done;
     timer = setTimeout(done, timeout_ms >= 0 ? timeout_ms : 5000);
   });
   return Module['endRun'] ? 1 : 0;
