@@ -32,15 +32,15 @@ TEST(EditorLeaving, YesThatWouldLosePicturesSaysWhichAndGoesOnEditing) {
   EditorRun run;
   // Enter ends the message; the title is read in the editing screen it
   // goes back to, where D takes the empty graph away and Y then ends.
-  auto result = run.Run(Then(DrawBehindAnEmptyGraph,
-                             {"line", "title t.txt", "key D", "key Esc", "key Y"}));
+  auto result =
+      run.Run(Then(DrawBehindAnEmptyGraph, {"line", "title t.txt", "key D", "key Esc", "key Y"}));
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_NE(result.out.find(Prompt + LeftOut + "Press ENTER to continue\n\n"), std::string::npos)
       << result.out;
   EXPECT_EQ(Count(result.out, Prompt), 2u) << result.out;
   // Back at graph 0, the note of the cut save in the title as after key S.
-  EXPECT_EQ(run.File("t.txt"), Program + " - g.d32 - graph 0 - modified - saved 0 graphs - " +
-                                   LeftOut);
+  EXPECT_EQ(run.File("t.txt"),
+            Program + " - g.d32 - graph 0 - modified - saved 0 graphs - " + LeftOut);
   // Every picture was still there for the save that ended the run.
   EXPECT_EQ(run.File("g.d32"), GraphFileOf({{{0, 0}}, {{0, 0}}}));
 }
