@@ -62,10 +62,15 @@ function storageFailed(error) {
 // --- keeping the work ---
 function sameBytes(a, b) { return a && b && a.length === b.length && a.every((v, i) => v === b[i]); }
 
+function forgetKept() {
+  if (lastKept && myId) forgetWork(myId).catch(storageFailed);
+  lastKept = null;
+}
+
 function keepNow() {
   if (!editor || editor.ended !== null || !myId) return;
   if (!editor.unsaved()) {
-    if (lastKept) { lastKept = null; forgetWork(myId).catch(storageFailed); }
+    forgetKept();
     // A restored work saved before it was ever kept here: its old entry goes.
     if (forgetAfterKeep) { forgetWork(forgetAfterKeep).catch(storageFailed); forgetAfterKeep = null; }
     return;
@@ -82,36 +87,80 @@ function keepNow() {
 }
 
 // --- saving ---
-// Hands the saved bytes out: back into the opened file where there is one,
-// as a download elsewhere; then says what the save left out, in the title's
-// words, as a warning rather than "Saved".
-async function handOut(bytes, saveAs) {
-  const name = editor.name;
-  const leftOut = editor.leftOut();
-  const blob = new Blob([bytes], { type: 'application/octet-stream' });
-  let where = ' (a download)';
-  if (handle || saveAs) {
-    handle = await fileSave(blob, { fileName: name, extensions: [ext(size).toLowerCase()] }, saveAs ? null : handle);
-    where = handle ? '' : where;
-  } else {
+// Hands the saved bytes out: back into the opened file where there is one
+// (or into a new one for Save as), as a download elsewhere. Settles once the
+// bytes are written, with where they went; a picker cancelled or a write
+// refused rejects, and nothing counts as saved.
+async function handOut(name, bytes, saveAs) {
+  if (!handle && !saveAs) {
     download(name, bytes);
+    return ' (a download)';
   }
+  const blob = new Blob([bytes], { type: 'application/octet-stream' });
+  handle = await fileSave(blob, { fileName: name, extensions: [ext(size).toLowerCase()] }, saveAs ? null : handle);
+  return handle ? '' : ' (a download)';
+}
+
+// Says what a save wrote and, in the title's words, what it left out: then
+// as a warning rather than "Saved".
+function saySaved(name, where, leftOut) {
   if (leftOut) say('Saved ' + name + where + ', but not all of it: ' + leftOut + '.', 'warning');
   else say('Saved ' + name + where + '.');
+}
+
+function failSave(name, e) {
+  if (e && e.name === 'AbortError') return;
+  say(name + ' was not saved: ' + (e.message || e), 'error');
+}
+
+// Save and Save as: the editor counts the pictures saved only once they are
+// written where the user chose.
+async function saveWork(saveAs) {
+  const ed = editor;
+  const name = ed.name;
+  const leftOut = ed.leftOut();
+  const { bytes, number } = ed.save();
+  const where = await handOut(name, bytes, saveAs);
+  if (ed !== editor) return;
+  ed.noteSaved(number);
+  saySaved(name, where, leftOut);
   keepNow();
 }
 
-function failSave(e) {
-  if (e && e.name === 'AbortError') return;
-  say(editor.name + ' was not saved: ' + (e.message || e), 'error');
-}
-
-// What the editor itself wrote to its file (key S) goes out as Save does.
+// What the editor itself wrote to its file (key S, or Yes at the save
+// question) goes out as Save does; the promise of that, or null when it
+// wrote nothing new.
 function handOverEditorSave() {
   const stamp = editor.fileStamp();
-  if (stamp === null || stamp === handedStamp) return;
+  if (stamp === null || stamp === handedStamp) return null;
   handedStamp = stamp;
-  handOut(editor.fileBytes(), false).catch(failSave);
+  const ed = editor;
+  const name = ed.name;
+  const leftOut = ed.leftOut();
+  return handOut(name, ed.fileBytes(), false).then((where) => {
+    if (ed !== editor) return;
+    ed.noteFile();
+    saySaved(name, where, leftOut);
+    // Yes at the save question ends the editor only once the file holds
+    // every picture: the kept copy has done its work then.
+    if (ed.ended !== null && !leftOut) forgetKept();
+    keepNow();
+  }, (e) => {
+    if (ed !== editor) return;
+    // Not in the user's file: the pictures count as unsaved again.
+    ed.saveLost();
+    failSave(name, e);
+    keepNow();
+  });
+}
+
+// The editor's end is said after what its last save wrote, never in place
+// of a warning: that says which pictures the file does not hold.
+function sayEnded() {
+  const ended = 'The editor has ended. New or Open starts it again.';
+  const shown = $('message');
+  if (/^(warning|error)$/.test(shown.className) && shown.textContent) say(shown.textContent + ' ' + ended, shown.className);
+  else say(ended);
 }
 
 // --- the editor ---
@@ -120,7 +169,8 @@ const hooks = {
     if (ed !== editor) return;
     state.ready = true;
     if (state.onScreen) state.onScreen();
-    handOverEditorSave();
+    // A save of the editor's own keeps the work kept until it is written.
+    if (handOverEditorSave()) return;
     try { keepNow(); } catch (e) { say(e.message, 'error'); }
   },
   onShown(ed) {
@@ -128,9 +178,9 @@ const hooks = {
   },
   onEnd(ed, status) {
     if (ed !== editor) return;
-    handOverEditorSave();
+    const saving = handOverEditorSave();
     state.ended = status;
-    say('The editor has ended. New or Open starts it again.');
+    if (saving) saving.then(sayEnded); else sayEnded();
     if (state.onScreen) state.onScreen();
   },
 };
@@ -160,8 +210,7 @@ function switchTo(next, name, fromWork, fileHandle) {
   size = next.size;
   handle = fileHandle || null;
   // The work given up was kept: it goes with it.
-  if (lastKept && myId) forgetWork(myId).catch(storageFailed);
-  lastKept = null;
+  forgetKept();
   state.ready = false;
   state.ended = null;
   state.starts++;
@@ -170,6 +219,7 @@ function switchTo(next, name, fromWork, fileHandle) {
   url.searchParams.set('size', String(size));
   history.replaceState(null, '', url.href);
   next.start(name, fromWork);
+  next.noteFile();
   handedStamp = next.fileStamp();
 }
 
@@ -259,14 +309,13 @@ $('open-file').onchange = () => {
   $('open-file').value = '';
   if (file) openFile(file, null).catch((e) => openFailed(file.name, e));
 };
-$('save').onclick = () => {
-  if (!editor || editor.ended !== null) { say('Nothing to save: the editor has ended.', 'error'); return; }
-  try { handOut(editor.save(), false).catch(failSave); } catch (e) { failSave(e); }
-};
-$('save-as').onclick = () => {
-  if (!editor || editor.ended !== null) { say('Nothing to save: the editor has ended.', 'error'); return; }
-  try { handOut(editor.save(), true).catch(failSave); } catch (e) { failSave(e); }
-};
+for (const [button, saveAs] of [['save', false], ['save-as', true]]) {
+  $(button).onclick = () => {
+    if (!editor || editor.ended !== null) { say('Nothing to save: the editor has ended.', 'error'); return; }
+    const name = editor.name;
+    saveWork(saveAs).catch((e) => failSave(name, e));
+  };
+}
 $('export').onclick = () => {
   if (!editor || editor.ended !== null) { say('Nothing to export: the editor has ended.', 'error'); return; }
   const sheet = baseName(editor.name) + '.png';

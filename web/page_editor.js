@@ -73,12 +73,25 @@ export class Editor {
 
   unsaved() { return this.ended === null && this.module._page_unsaved() === 1; }
   leftOut() { return this.module.UTF8ToString(this.module._page_left_out()); }
-  // The pictures as a save writes them, noted as saved in the editor.
+  // The pictures as a save writes them, { bytes, number }; they count as
+  // saved only once noteSaved(number) says the bytes reached their file.
   save() {
     const out = '/out/' + this.name;
     const error = this.withString(out, (p) => this.module._page_save(p));
     if (error) throw new Error(this.name + ' could not be written (DOS error ' + error + ').');
-    return this.module.FS.readFile(out);
+    return { bytes: this.module.FS.readFile(out), number: this.module._page_save_number() };
+  }
+  noteSaved(number) {
+    if (this.ended === null) this.module._page_note_saved(number);
+  }
+  // What the editor counts as saved is in the user's file now (at the
+  // start, and once the editor's own save has been written there); or it
+  // could not be written there and goes back to what the file holds.
+  noteFile() {
+    if (this.ended === null) this.module._page_note_file();
+  }
+  saveLost() {
+    if (this.ended === null) this.module._page_save_lost();
   }
   // The whole work: every graph as the editor holds it.
   work() {

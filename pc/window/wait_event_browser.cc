@@ -44,8 +44,11 @@ EM_ASYNC_JS(void, SleepUntilInput, (int timeout_ms), {
     const wake = () => setTimeout(done, 0);
     // The page wakes the editor itself after handing it input of its own.
     Module['wakeEditor'] = wake;
-    // An editor the page has given up (Module.retired) sleeps for good.
-    if (!Module['retired']) timer = setTimeout(done, timeout_ms >= 0 ? timeout_ms : 5000);
+    // An editor the page has given up (Module.retired) sleeps for good. A
+    // test sets ostrovanLookAroundMs to a long time, to show that the
+    // page's input alone wakes the editor.
+    const lookAround = globalThis['ostrovanLookAroundMs'] || 5000;
+    if (!Module['retired']) timer = setTimeout(done, timeout_ms >= 0 ? timeout_ms : lookAround);
   });
 });
 // clang-format on
