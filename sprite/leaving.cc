@@ -76,10 +76,25 @@ bool SavePrompt(EditorState& ed, pc::Machine& m) {
     } while (ed.Key != 'Y' && ed.Key != 'N' && ed.Key != 'C');
     if (ed.Key == 'N') return true;
     if (ed.Key == 'C') return false;
-    if (SaveGraphs(ed, m)) return true;
+    if (SaveGraphs(ed, m)) return SaveKeptAll(ed, m);
     // A close that ended the failure's message was answered by it: ask again.
     m.TakeClose();
   }
+}
+
+bool SaveKeptAll(EditorState& ed, pc::Machine& m) {
+  const std::string left_out = LeftOutNote(WhatASaveKeeps(RecordsOf(ed.PicturesAtSave)));
+  if (left_out.empty()) return true;
+  // The file stops at the first empty graph; ending now would lose the
+  // pictures behind it. Say which, as the title does, and go on editing.
+  ed.Showing = Shown::Message;
+  m.SetTextMode();
+  WriteLine(m, left_out);
+  WriteLine(m, "Press ENTER to continue");
+  m.ReadLine(ShortString::Capacity);
+  // A close that ended the message was answered by it: editing goes on.
+  m.TakeClose();
+  return false;
 }
 
 }  // namespace ostrovan::sprite

@@ -41,7 +41,12 @@ bool SaveGraphs(EditorState& ed, pc::Machine& m);
 // a stroke under way ends as a step.
 void LeaveEditing(EditorState& ed);
 // "Save ? (Yes / No / Cancel)"; false on Cancel, true when the run ends.
+// A save that leaves out graphs holding pictures does not end the run.
 bool SavePrompt(EditorState& ed, pc::Machine& m);
+// After a save at the question: true when the file holds every picture;
+// otherwise says which graphs it left out, waits for Enter and is false, so
+// that editing goes on.
+bool SaveKeptAll(EditorState& ed, pc::Machine& m);
 
 // Waits until a key is waiting; false, taking it, when the user asks to
 // close the window first.

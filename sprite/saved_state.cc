@@ -27,6 +27,15 @@ bool PicturesSaved(const EditorState& ed) {
 
 void NoteSave(EditorState& ed) {
   CopyPictures(ed, ed.PicturesAtSave);
+  NoteSaveAtSave(ed);
+}
+
+void NoteSaveOf(EditorState& ed, const Store& pictures) {
+  ed.PicturesAtSave = pictures;
+  NoteSaveAtSave(ed);
+}
+
+void NoteSaveAtSave(EditorState& ed) {
   ed.SavedPictures = ed.PicturesAtSave;
   const int stored = WhatASaveKeeps(RecordsOf(ed.PicturesAtSave)).Stored;
   for (int g = stored; g < GraphCount; ++g) ClearGraph(ed.SavedPictures, g);

@@ -145,10 +145,7 @@ class PageEditor extends EventTarget {
   }
   answer(module) { return module.UTF8ToString(module._page_answer()); }
   printed() { return this.output.join('\n'); }
-  wake(module) {
-    const wake = module.wakeEditorNow || module.wakeEditor;
-    if (wake) wake();
-  }
+  wake(module) { if (module.wakeEditor) module.wakeEditor(); }
 
   // True when the editor has taken every input handed to it and sleeps in
   // its wait again, or no run is under way.
@@ -241,6 +238,8 @@ class PageEditor extends EventTarget {
     // Out of whatever stack ended the last run: main begins afresh.
     await new Promise((resolve) => setTimeout(resolve, 0));
     m.callMain(fromWork ? [name, 'kept.work'] : [name]);
+    // The file it opened holds what the editor counts as saved.
+    this.noteFile();
   }
 
   // Where the user is, in the editor's words: the status line.
@@ -259,20 +258,31 @@ class PageEditor extends EventTarget {
       if (!this.running) throw new EditorError('Nothing to rename: the editor has ended.');
       if (this.withString(m, name, (p) => m._page_rename(p)) !== 0) throw new EditorError(name + ' cannot be a file\'s name.');
       this.name = name;
-      m._page_status();
     });
   }
 
-  // The pictures as a save writes them, noted as saved in the editor.
+  // The pictures as a save writes them: { bytes, number }. They count as
+  // saved only once noteSaved(number) says the bytes reached their file.
   save() {
     return this.call((m) => {
       if (!this.running) throw new EditorError('Nothing to save: the editor has ended.');
       const out = '/out/' + this.name;
       const error = this.withString(m, out, (p) => m._page_save(p));
       if (error) throw new EditorError(this.name + ' could not be written (DOS error ' + error + ').');
-      m._page_status();
-      return m.FS.readFile(out);
+      return { bytes: m.FS.readFile(out), number: m._page_save_number() };
     });
+  }
+  noteSaved(number) {
+    if (this.running) this.call((m) => m._page_note_saved(number));
+  }
+  // What the editor counts as saved is in the user's file now (at the
+  // start, and once the editor's own save has been written there); or it
+  // could not be written there and goes back to what the file holds.
+  noteFile() {
+    if (this.running) this.call((m) => m._page_note_file());
+  }
+  saveLost() {
+    if (this.running) this.call((m) => m._page_save_lost());
   }
   // The whole work: every graph as the editor holds it.
   work() {
@@ -330,7 +340,6 @@ function dispose(instance) {
   const m = instance.module;
   if (m.dropListeners) m.dropListeners();
   m.wakeEditor = null;
-  m.wakeEditorNow = null;
   for (const key of ['onEditorStatus', 'onEditorWait', 'onEditorEnd', 'print', 'printErr'])
     m[key] = () => {};
   instance.canvas.remove();

@@ -79,11 +79,16 @@ function showStatus() {
 }
 
 // --- keeping the work: only when the editor's own count of changes moved ---
+function forgetKept() {
+  if (kept && myId) forgetWork(myId).catch(storageFailed);
+  kept = false;
+}
+
 function keepNow() {
   const status = Editor.status;
   if (!Editor.running || !myId || !status) return;
   if (!status.modified) {
-    if (kept) { kept = false; forgetWork(myId).catch(storageFailed); }
+    forgetKept();
     // A restored work saved before it was ever kept here: its old entry goes.
     if (forgetAfterKeep) { forgetWork(forgetAfterKeep).catch(storageFailed); forgetAfterKeep = null; }
     keptChanges = status.changes;
@@ -103,29 +108,23 @@ function keepNow() {
 }
 
 // --- saving ---
-// Hands the saved bytes out: back into the opened file where there is one,
-// as a download elsewhere; then says what the save left out, in the title's
-// words, as a warning rather than "Saved". `bytes` is a function giving them
-// (the editor notes them saved as it does); a Save as… cancelled in the
-// picker saves nothing and notes nothing.
-async function handOut(bytes, saveAs) {
-  let name = Editor.name;
-  let where = ' (a download)';
-  if (handle || saveAs) {
-    // Asked for once the picker has a file: a cancelled picker saves nothing.
-    const blob = { then: (resolve, reject) => {
-      try { resolve(new Blob([bytes()], { type: 'application/octet-stream' })); } catch (e) { reject(e); }
-    } };
-    handle = await fileSave(blob, { fileName: name, extensions: [ext(Editor.size).toLowerCase()] },
-                            saveAs ? null : handle);
-    // The file the user chose in the browser's own picker names the work.
-    if (handle && handle.name && handle.name !== Editor.name) renameWork(handle.name);
-    where = handle ? '' : where;
-  } else {
-    download(name, bytes());
+// Hands the saved bytes out: back into the opened file where there is one
+// (or into a new one for Save as), as a download elsewhere. Settles once the
+// bytes are written, with where they went; a picker cancelled or a write
+// refused rejects, and nothing counts as saved.
+async function handOut(name, bytes, saveAs) {
+  if (!handle && !saveAs) {
+    download(name, bytes);
+    return ' (a download)';
   }
-  name = Editor.name;
-  const leftOut = Editor.status ? Editor.status.leftOut : '';
+  const blob = new Blob([bytes], { type: 'application/octet-stream' });
+  handle = await fileSave(blob, { fileName: name, extensions: [ext(Editor.size).toLowerCase()] }, saveAs ? null : handle);
+  return handle ? '' : ' (a download)';
+}
+
+// Says what a save wrote and, in the title's words, what it left out: then
+// as a warning rather than "Saved".
+function saySaved(name, where, leftOut) {
   if (leftOut) say('Saved ' + name + where + ', but not all of it: ' + leftOut + '.', 'warning');
   else say('Saved ' + name + where + '.');
 }
@@ -137,29 +136,74 @@ function renameWork(name) {
   handedStamp = Editor.fileStamp();
 }
 
-function failSave(e) {
+function failSave(name, e) {
   if (e && e.name === 'AbortError') return;
-  say(Editor.name + ' was not saved: ' + textOf(e), 'error');
+  say(name + ' was not saved: ' + textOf(e), 'error');
 }
 
-// What the editor itself wrote to its file (key S) goes out as Save does.
+// Save and Save as: the editor counts the pictures saved only once they are
+// written where the user chose.
+async function saveWork(saveAs) {
+  const run = Editor.runs;
+  let name = Editor.name;
+  const leftOut = Editor.status.leftOut;
+  const { bytes, number } = Editor.save();
+  const where = await handOut(name, bytes, saveAs);
+  if (run !== Editor.runs) return;
+  // The file the user chose in the browser's own picker names the work.
+  if (saveAs && handle && handle.name && handle.name !== name) {
+    renameWork(handle.name);
+    name = handle.name;
+  }
+  Editor.noteSaved(number);
+  saySaved(name, where, leftOut);
+  keepNow();
+}
+
+// What the editor itself wrote to its file (key S, or Yes at the save
+// question) goes out as Save does; the promise of that, or null when it
+// wrote nothing new.
 function handOverEditorSave() {
   const stamp = Editor.fileStamp();
-  if (stamp === null || stamp === handedStamp) return;
+  if (stamp === null || stamp === handedStamp) return null;
   handedStamp = stamp;
-  const bytes = Editor.fileBytes();
-  handOut(() => bytes, false).catch(failSave);
+  const run = Editor.runs;
+  const name = Editor.name;
+  const leftOut = Editor.status ? Editor.status.leftOut : '';
+  return handOut(name, Editor.fileBytes(), false).then((where) => {
+    if (run !== Editor.runs) return;
+    Editor.noteFile();
+    saySaved(name, where, leftOut);
+    // Yes at the save question ends the editor only once the file holds
+    // every picture: the kept copy has done its work then.
+    if (!Editor.running && !leftOut) forgetKept();
+    keepNow();
+  }, (e) => {
+    if (run !== Editor.runs) return;
+    // Not in the user's file: the pictures count as unsaved again.
+    Editor.saveLost();
+    failSave(name, e);
+    keepNow();
+  });
+}
+
+// The editor's end is said after what its last save wrote, never in place
+// of a warning: that says which pictures the file does not hold.
+function sayEnded() {
+  const ended = 'The editor has ended. New or Open starts it again.';
+  const shown = $('message');
+  if (/^(warning|error)$/.test(shown.className) && shown.textContent) say(shown.textContent + ' ' + ended, shown.className);
+  else say(ended);
 }
 
 // --- the editor's events ---
 Editor.addEventListener('status', (e) => {
   const status = e.detail;
   showStatus();
-  if (status.screen === 'ended') return;
-  if (status.changes !== keptChanges) {
-    handOverEditorSave();
-    keepNow();
-  }
+  if (status.screen === 'ended' || status.changes === keptChanges) return;
+  // A save of the editor's own keeps the work kept until it is written.
+  if (handOverEditorSave()) return;
+  keepNow();
 });
 Editor.addEventListener('frame', () => {
   if (testHooks.firstFrame === null) testHooks.firstFrame = performance.now();
@@ -167,8 +211,8 @@ Editor.addEventListener('frame', () => {
 Editor.addEventListener('ended', (e) => {
   showStatus();
   if (e.detail.byPage) return;
-  handOverEditorSave();
-  say('The editor has ended. New or Open starts it again.');
+  const saving = handOverEditorSave();
+  if (saving) saving.then(sayEnded); else sayEnded();
 });
 Editor.addEventListener('started', () => {
   // The file the run opens is no save of the editor's.
@@ -209,8 +253,7 @@ async function startEditor(toSize, what = {}, { fileHandle = null, asked = false
     const next = await Editor.prepare(toSize, { ...what, name });
     if (!asked && !mayDiscard()) { next.cancel(); return false; }
     // The work given up was kept: it goes with it.
-    if (kept && myId) forgetWork(myId).catch(storageFailed);
-    kept = false;
+    forgetKept();
     keptChanges = null;
     forgetAfterKeep = null;
     size = toSize;
@@ -344,7 +387,8 @@ $('open-file').onchange = () => {
 };
 function saveClicked(saveAs) {
   if (!Editor.running) { say('Nothing to save: the editor has ended.', 'error'); return; }
-  handOut(() => Editor.save(), saveAs).catch(failSave);
+  const name = Editor.name;
+  saveWork(saveAs).catch((e) => failSave(name, e));
 }
 $('save').onclick = () => saveClicked(false);
 // Save as…: where the browser has a picker of its own it asks for the name;

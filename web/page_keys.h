@@ -13,9 +13,9 @@
 namespace ostrovan::web {
 
 struct PageKey {
-  const char* label;  // what the button shows
-  const char* name;   // what it does: the button's accessible name
-  const char* key;    // the key a keyboard user presses for it
+  const char* label;   // what the button shows
+  const char* name;    // what it does: the button's accessible name
+  const char* key;     // the key a keyboard user presses for it
   std::uint8_t ascii;  // what the editor reads: the character, or 0 ...
   std::uint8_t scan;   // ... and the extended key's scan code
   unsigned screens;    // the screens that take it: bits of ScreenBit()

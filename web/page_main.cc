@@ -24,7 +24,9 @@
 #include "pc/window_machine.h"
 #include "sprite/editor_state.h"
 #include "sprite/graph_file.h"
+#include "sprite/graph_store.h"
 #include "sprite/main_loop.h"
+#include "sprite/saved_state.h"
 #include "sprite/title.h"
 #include "tools/graphsheet.h"
 #include "tools/sheet_files.h"
@@ -42,6 +44,14 @@ sprite::EditorState* g_editor = nullptr;
 // What the editor last told the page about itself.
 web::StatusWatch g_status;
 pc::Machine* g_machine = nullptr;
+// The pictures the user's own file holds, as far as the page knows: the
+// editor's saved state goes back to them when a save of the editor's own
+// (key S, Yes) could not be written there.
+std::unique_ptr<sprite::Store> g_in_file;
+// The pictures of the last save handed to the page, until it has written
+// them where the user chose, and the number of that save.
+std::unique_ptr<sprite::Store> g_handed;
+int g_saves = 0;
 // What the last call that answers with text answered; the page copies it
 // out before it calls again.
 std::string g_answer;
@@ -125,11 +135,16 @@ void Tell(const web::PageStatus& status) {
       json.c_str());
 }
 
+// The page hears what changed, if anything.
+void TellChanges() {
+  if (g_editor)
+    if (auto status = g_status.Next(*g_editor)) Tell(*status);
+}
+
 // The editor is about to wait: the page hears what changed, then that it
 // waits.
 void Waiting() {
-  if (g_editor)
-    if (auto status = g_status.Next(*g_editor)) Tell(*status);
+  TellChanges();
   EM_ASM(if (Module.onEditorWait) Module.onEditorWait(););
 }
 
@@ -164,22 +179,69 @@ EMSCRIPTEN_KEEPALIVE int page_take_file(const char* dir, const char* name) {
   return refused;
 }
 
-// Writes the pictures as a save writes them to `name`, and notes them saved
-// as key S does: the title then says what the save kept and left out. 0 or
-// the DOS error number.
+// Writes the pictures as a save writes them to `name`, for the page to hand
+// out. They count as saved only once the page has written them where the
+// user chose (page_note_saved): a picker cancelled or a write refused leaves
+// them unsaved. 0 or the DOS error number.
 EMSCRIPTEN_KEEPALIVE int page_save(const char* name) {
   if (!g_editor) return FileNotFound;
-  const int error = sprite::SaveGraphFile(HostDisk(), sprite::PictureRecords(*g_editor), name);
+  auto pictures = std::make_unique<sprite::Store>();
+  sprite::CopyPictures(*g_editor, *pictures);
+  const int error = sprite::SaveGraphFile(HostDisk(), sprite::RecordsOf(*pictures), name);
   if (error != NoError) return error;
-  sprite::NoteSave(*g_editor);
-  if (g_editor->Running && g_machine) sprite::UpdateTitle(*g_editor, *g_machine);
+  g_handed = std::move(pictures);
+  ++g_saves;
   return NoError;
 }
 
-// Tells the page what changed by its own calls (a save), as a wait would.
-EMSCRIPTEN_KEEPALIVE void page_status() {
-  if (g_editor)
-    if (auto status = g_status.Next(*g_editor)) Tell(*status);
+// The number of the last save page_save wrote, to name it to page_note_saved.
+EMSCRIPTEN_KEEPALIVE int page_save_number() {
+  return g_saves;
+}
+
+// Save number `save` has reached its file: its pictures count as saved, as
+// after key S, and the title says what the save kept and left out. A later
+// save begun meanwhile notes its own once it arrives.
+EMSCRIPTEN_KEEPALIVE void page_note_saved(int save) {
+  if (!g_editor || !g_handed || save != g_saves) return;
+  sprite::NoteSaveOf(*g_editor, *g_handed);
+  g_handed.reset();
+  g_in_file = std::make_unique<sprite::Store>(g_editor->SavedPictures);
+  if (g_editor->Running && g_machine) sprite::UpdateTitle(*g_editor, *g_machine);
+  // The page hears of it at once, not at the editor's next wait.
+  TellChanges();
+}
+
+// What the editor counts as saved is now in the user's file: the file it
+// opened, once started, or the editor's own save once the page has written
+// it there.
+EMSCRIPTEN_KEEPALIVE void page_note_file() {
+  if (g_editor) g_in_file = std::make_unique<sprite::Store>(g_editor->SavedPictures);
+}
+
+// The editor's own save could not be written where the user chose: the
+// pictures count as the file holds them, unsaved where they differ.
+EMSCRIPTEN_KEEPALIVE void page_save_lost() {
+  if (!g_editor || !g_in_file) return;
+  g_editor->SavedPictures = *g_in_file;
+  g_editor->ShowSaveNote = false;
+  ++g_editor->Changes;
+  if (g_editor->Running && g_machine) sprite::UpdateTitle(*g_editor, *g_machine);
+  // The page hears of it at once, not at the editor's next wait.
+  TellChanges();
+}
+
+// Gives the work a new file name, as a Save as… does: the editor's own
+// saves, the title and the status then name it. 0, or 1 when the name does
+// not fit a file name.
+EMSCRIPTEN_KEEPALIVE int page_rename(const char* name) {
+  const std::string_view to(name);
+  if (!g_editor || to.empty() || to.size() > ShortString::Capacity) return 1;
+  g_editor->FileName = to;
+  if (g_editor->Running && g_machine) sprite::UpdateTitle(*g_editor, *g_machine);
+  // The page hears of it at once, not at the editor's next wait.
+  TellChanges();
+  return 0;
 }
 
 // Writes the whole work, every graph as the editor holds it, to `name`; 0 or

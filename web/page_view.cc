@@ -84,16 +84,4 @@ EMSCRIPTEN_KEEPALIVE const char* page_status_line() {
   return out.c_str();
 }
 
-// Gives the work a new file name, as a Save as… does: the editor's own
-// saves, the title and the status then name it. 0, or 1 when the name does
-// not fit a file name.
-EMSCRIPTEN_KEEPALIVE int page_rename(const char* name) {
-  sprite::EditorState* ed = web::g_editor;
-  const std::string_view to(name);
-  if (!ed || to.empty() || to.size() > ShortString::Capacity) return 1;
-  ed->FileName = to;
-  if (ed->Running && web::g_machine) sprite::UpdateTitle(*ed, *web::g_machine);
-  return 0;
-}
-
 }  // extern "C"

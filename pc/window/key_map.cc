@@ -30,6 +30,18 @@ constexpr KeypadKey Keypad[] = {
     {SDL_SCANCODE_KP_PERIOD, '.', scan::Del},
 };
 
+// The keypad's + and -: the same character whatever Num Lock says. Taken
+// from the key-down event rather than left to text input, since a browser
+// types nothing for them where the page keeps the key from it.
+struct KeypadSign {
+  SDL_Scancode scancode;
+  char sign;
+};
+constexpr KeypadSign KeypadSigns[] = {
+    {SDL_SCANCODE_KP_PLUS, '+'},
+    {SDL_SCANCODE_KP_MINUS, '-'},
+};
+
 }  // namespace
 
 KeyDown MapKeyDown(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16_t mod) {
@@ -48,6 +60,8 @@ KeyDown MapKeyDown(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16_t mod
     if (k.scan == 0) return {};
     return Extended(k.scan);
   }
+  for (const KeypadSign& k : KeypadSigns)
+    if (k.scancode == scancode) return Key(static_cast<std::uint8_t>(k.sign));
 
   switch (scancode) {
     case SDL_SCANCODE_RETURN:
@@ -98,6 +112,8 @@ KeyDown MapKeyDown(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16_t mod
 char KeypadCharacter(SDL_Scancode scancode) {
   for (const KeypadKey& k : Keypad)
     if (k.scancode == scancode) return k.digit;
+  for (const KeypadSign& k : KeypadSigns)
+    if (k.scancode == scancode) return k.sign;
   return 0;
 }
 

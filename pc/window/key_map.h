@@ -36,11 +36,11 @@ struct KeyDown {
 // What one key-down event means. `mod` is SDL's modifier state, which holds
 // Num Lock (KMOD_NUM) too. The keypad's digit keys give their digits when Num
 // Lock is on (Shift turns that round, as on a PC) and act as the cursor keys
-// otherwise.
+// otherwise. The keypad's + and - give + and - at any time.
 KeyDown MapKeyDown(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16_t mod);
 
-// The character a keypad key types with Num Lock on ('0'..'9', '.'), or 0
-// for any other key. The host may bring it as text input of its own as well.
+// The character a keypad key types with Num Lock on ('0'..'9', '.', '+',
+// '-'), or 0 for any other key. The host may bring it as text input of its own as well.
 char KeypadCharacter(SDL_Scancode scancode);
 
 // The characters of one text-input event that a DOS program can get: the

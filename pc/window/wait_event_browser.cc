@@ -43,18 +43,18 @@ EM_ASYNC_JS(int, SleepUntilInput, (int timeout_ms), {
       if (woken) return;
       woken = true;
       if (Module['wakeEditor'] === wake) Module['wakeEditor'] = null;
-      if (Module['wakeEditorNow'] === done) Module['wakeEditorNow'] = null;
       clearTimeout(timer);
       resolve();
     };
     const wake = () => setTimeout(done, 0);
-    // The page wakes the editor itself after handing it input of its own:
-    // that input is queued already, so the editor wakes as soon as the
-    // page's handler is done, not a task later as for the browser's own
-    // events, whose SDL handlers run after the listener above.
+    // The page wakes the editor itself after handing it input of its own; a
+    // task later, as for the browser's own events, so that whatever SDL
+    // queues for the same gesture (a finger's own events) is there too.
     Module['wakeEditor'] = wake;
-    Module['wakeEditorNow'] = done;
-    timer = setTimeout(done, timeout_ms >= 0 ? timeout_ms : 5000);
+    // A test sets ostrovanLookAroundMs to a long time, to show that the
+    // page's input alone wakes the editor.
+    const lookAround = globalThis['ostrovanLookAroundMs'] || 5000;
+    timer = setTimeout(done, timeout_ms >= 0 ? timeout_ms : lookAround);
   });
   return Module['endRun'] ? 1 : 0;
 });

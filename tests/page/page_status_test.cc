@@ -2,6 +2,8 @@
 // screen, the file, the graph, saved or modified, what a save would leave
 // out, and a count that moves with every change. Run through the whole
 // editor on the script machine, as the page's machine wraps the window.
+#include "web/page_status.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,7 +17,6 @@
 #include "tests/support/virtual_disk.h"
 #include "web/page_keys.h"
 #include "web/page_machine.h"
-#include "web/page_status.h"
 
 namespace ostrovan::web {
 namespace {
@@ -32,9 +33,8 @@ std::vector<PageStatus> Heard(const std::string& script) {
   PageMachine m(std::move(inner), [&] {
     if (auto status = watch.Next(*ed)) heard.push_back(*status);
   });
-  const testing::Outcome run = testing::RunInProcess([&] {
-    return sprite::RunEditor(*ed, m, disk, "G.D" + std::to_string(GraphSize));
-  });
+  const testing::Outcome run = testing::RunInProcess(
+      [&] { return sprite::RunEditor(*ed, m, disk, "G.D" + std::to_string(GraphSize)); });
   EXPECT_EQ(run.status, 0) << run.out << run.err;
   heard.push_back(watch.Ended());
   return heard;
@@ -54,7 +54,8 @@ const std::string Session =
     "key +\n"
     "key F1\n"
     "line\n"
-    "key F2\n" + AllGraphPages() +
+    "key F2\n" +
+    AllGraphPages() +
     "key 0\n"
     "key I\n"
     "key S\n"
@@ -69,8 +70,9 @@ TEST(PageStatus, TheScreensComeFromTheEditorsLoops) {
     const std::string name(ScreenName(s.screen, s.ended));
     if (screens.empty() || screens.back() != name) screens.push_back(name);
   }
-  EXPECT_EQ(screens, (std::vector<std::string>{"start", "editing", "help", "editing", "all-graphs", "editing",
-                                               "question", "editing", "question", "ended"}));
+  EXPECT_EQ(screens,
+            (std::vector<std::string>{"start", "editing", "help", "editing", "all-graphs",
+                                      "editing", "question", "editing", "question", "ended"}));
 }
 
 TEST(PageStatus, SaysTheGraphWhetherSavedAndWhatASaveLeavesOut) {
@@ -102,11 +104,12 @@ TEST(PageStatus, EveryChangeMovesTheCountAndNothingElseIsHeard) {
   const std::vector<PageStatus> quiet = Heard("line\nkey Esc\nkey N\n");
   // Pointer moves that paint nothing (no button, or off the grid) change
   // nothing: the page hears nothing more of them.
-  const std::vector<PageStatus> moved =
-      Heard("line\nmouse 300 20 0\nmouse 310 40 0\nmouse 600 150 1\nmouse 600 150 0\nkey Esc\nkey N\n");
+  const std::vector<PageStatus> moved = Heard(
+      "line\nmouse 300 20 0\nmouse 310 40 0\nmouse 600 150 1\nmouse 600 150 0\nkey Esc\nkey N\n");
   EXPECT_EQ(moved.size(), quiet.size());
   // A stroke that paints is a change, and so is each key.
-  const std::vector<PageStatus> painted = Heard("line\nkey Right\nmouse 8 4 1\nmouse 8 4 0\nkey Right\nkey Esc\nkey N\n");
+  const std::vector<PageStatus> painted =
+      Heard("line\nkey Right\nmouse 8 4 1\nmouse 8 4 0\nkey Right\nkey Esc\nkey N\n");
   std::vector<std::uint32_t> counts;
   for (const PageStatus& s : painted)
     if (s.screen == sprite::Shown::Editing) counts.push_back(s.changes);
@@ -123,15 +126,17 @@ TEST(PageStatus, NamesTextAsJsonStrings) {
   s.modified = true;
   s.changes = 12;
   EXPECT_EQ(StatusJson(s),
-            "{\"screen\":\"editing\",\"file\":\"HERO.D32\",\"graph\":7,\"modified\":true,\"leftOut\":\"\","
+            "{\"screen\":\"editing\",\"file\":\"HERO.D32\",\"graph\":7,\"modified\":true,"
+            "\"leftOut\":\"\","
             "\"changes\":12}");
 }
 
 // Every screen the editor waits on offers keys, and each key of the table
 // is taken by some screen.
 TEST(PageKeys, EveryScreenTakesSomeKey) {
-  for (sprite::Shown screen : {sprite::Shown::StartDialog, sprite::Shown::Editing, sprite::Shown::Help,
-                               sprite::Shown::AllGraphs, sprite::Shown::SaveQuestion, sprite::Shown::Message}) {
+  for (sprite::Shown screen :
+       {sprite::Shown::StartDialog, sprite::Shown::Editing, sprite::Shown::Help,
+        sprite::Shown::AllGraphs, sprite::Shown::SaveQuestion, sprite::Shown::Message}) {
     bool any = false;
     for (const PageKey& k : PageKeys()) any = any || (k.screens & ScreenBit(screen));
     EXPECT_TRUE(any) << ScreenName(screen, false);
@@ -140,8 +145,9 @@ TEST(PageKeys, EveryScreenTakesSomeKey) {
   const std::string facts = FactsJson();
   EXPECT_NE(facts.find("\"screen\":{\"width\":320,\"height\":200}"), std::string::npos) << facts;
   const std::string grid = std::to_string(4 * GraphSize + 1);
-  EXPECT_NE(facts.find("\"grid\":{\"left\":0,\"top\":0,\"width\":" + grid + ",\"height\":" + grid + "}"),
-            std::string::npos)
+  EXPECT_NE(
+      facts.find("\"grid\":{\"left\":0,\"top\":0,\"width\":" + grid + ",\"height\":" + grid + "}"),
+      std::string::npos)
       << facts;
 }
 

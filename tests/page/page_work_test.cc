@@ -1,13 +1,14 @@
 // The work the page keeps: it comes back exactly as it was, and anything
 // that is not a whole work of this editor's size is refused, the editor
 // left untouched.
+#include "web/page_work.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "sprite/graph_store.h"
-#include "web/page_work.h"
 
 namespace ostrovan::web {
 namespace {
@@ -17,7 +18,8 @@ using sprite::GraphSize;
 
 std::unique_ptr<EditorState> Sample() {
   auto ed = std::make_unique<EditorState>();
-  for (std::size_t i = 0; i < ed->GraphStore.size(); ++i) ed->GraphStore[i] = std::uint8_t(i * 7 + 3);
+  for (std::size_t i = 0; i < ed->GraphStore.size(); ++i)
+    ed->GraphStore[i] = std::uint8_t(i * 7 + 3);
   for (std::size_t i = 0; i < ed->EditGrid.size(); ++i) ed->EditGrid[i] = std::uint8_t(i % 3 == 0);
   ed->SavedPictures[5] = 0x5A;
   ed->CurrentGraph = 200;
@@ -53,9 +55,21 @@ const Spoilt Refused[] = {
     {"another mark", [](std::vector<std::uint8_t>& w) { w[0] = 'X'; }},
     {"the mark's version", [](std::vector<std::uint8_t>& w) { w[3] = '2'; }},
     {"the other size", [](std::vector<std::uint8_t>& w) { w[4] = GraphSize == 32 ? 16 : 32; }},
-    {"graph 256", [](std::vector<std::uint8_t>& w) { w[5] = 0; w[6] = 1; }},
-    {"cursor column past the grid", [](std::vector<std::uint8_t>& w) { w[7] = GraphSize; w[8] = 0; }},
-    {"cursor row past the grid", [](std::vector<std::uint8_t>& w) { w[9] = GraphSize; w[10] = 0; }},
+    {"graph 256",
+     [](std::vector<std::uint8_t>& w) {
+       w[5] = 0;
+       w[6] = 1;
+     }},
+    {"cursor column past the grid",
+     [](std::vector<std::uint8_t>& w) {
+       w[7] = GraphSize;
+       w[8] = 0;
+     }},
+    {"cursor row past the grid",
+     [](std::vector<std::uint8_t>& w) {
+       w[9] = GraphSize;
+       w[10] = 0;
+     }},
     {"cursor row far past the grid", [](std::vector<std::uint8_t>& w) { w[10] = 0xFF; }},
 };
 

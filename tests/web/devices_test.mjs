@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 
-import { colourAt, desktop as runDesktop, launch, modules, ready, screen, settled } from './browser.mjs';
+import { desktop as runDesktop, launch, modules, ready as editorReady, screen, settled } from './browser.mjs';
 import { check, finish } from './checks.mjs';
 import { serve } from './serve.mjs';
 
@@ -31,13 +31,40 @@ const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, h
 const tablet = { width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const laptop = { width: 1366, height: 768, deviceScaleFactor: 1, isMobile: false, hasTouch: false };
 
-async function openPage(viewport, query = '') {
+// The colour the canvas shows at mode 13h pixel (x, y), as the page's
+// window.colourAt, so that a wait in the page can look at it.
+function colourScript() {
+  window.colourAt = (px, py) => {
+    const c = document.getElementById('canvas');
+    const copy = document.createElement('canvas');
+    copy.width = c.width;
+    copy.height = c.height;
+    copy.getContext('2d').drawImage(c, 0, 0);
+    const d = copy.getContext('2d').getImageData(Math.floor((px + 0.5) * c.width / 320),
+                                                 Math.floor((py + 0.5) * c.height / 200), 1, 1).data;
+    return d[0] * 65536 + d[1] * 256 + d[2];
+  };
+}
+
+// A page of its own. With `inputAlone`, the editor's own look around for
+// input that came another way (every 5 s) is put off for good: whatever
+// changes then, changes by the wake its input gave.
+async function openPage(viewport, query = '', { inputAlone = false } = {}) {
   const page = await browser.newPage();
   page.setDefaultTimeout(20000);
+  await page.evaluateOnNewDocument(colourScript);
+  if (inputAlone) await page.evaluateOnNewDocument(() => { window.ostrovanLookAroundMs = 600000; });
   await page.setViewport(viewport);
   await page.goto(url + 'index.html' + query);
   await ready(page);
   return page;
+}
+// The editor waits for input (it starts at once, beside any work an earlier
+// test left in the browser's storage), and the page has listed those works
+// above the picture, so that nothing moves the picture any more.
+async function ready(page) {
+  await editorReady(page);
+  await page.waitForFunction(() => window.spritePage.listed);
 }
 // Taps a key of the bar and waits until the editor has taken it and waits
 // again, its key bar showing the keys of the screen it says it shows.
@@ -60,6 +87,10 @@ async function at(page, x, y) {
   const box = await (await page.$('#canvas')).boundingBox();
   return { x: box.x + (x + 0.5) * box.width / 320, y: box.y + (y + 0.5) * box.height / 200 };
 }
+const colourAt = (page, x, y) => page.evaluate((px, py) => window.colourAt(px, py), x, y);
+// Waits until the canvas shows another colour than `before` at (x, y).
+const colourChanged = (page, x, y, before) =>
+  page.waitForFunction((px, py, was) => window.colourAt(px, py) !== was, {}, x, y, before);
 // A drag by one finger through mode 13h pixels `points`, by real touch events.
 // `during` runs while the finger is still down.
 async function fingerDrag(page, points, during) {
@@ -71,6 +102,7 @@ async function fingerDrag(page, points, during) {
   if (during) await during();
   await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await touch.detach();
+  await settled(page);
 }
 // Pixels along a line from (x0, y0) in `n` steps of (dx, dy).
 const line = (x0, y0, dx, dy, n) => Array.from({ length: n + 1 }, (_, i) => [x0 + i * dx, y0 + i * dy]);
@@ -87,20 +119,15 @@ await check('a session by finger and on-screen keys alone saves what the desktop
   const dir = path.join(work, 'session');
   desktop(dir, ['SPRITES.D32'], ['line', ...driver(diagonal, 1), ...driver(erased, 2), 'key +',
                                  ...driver(undone, 1), 'key U', 'key S', 'key Esc', 'key N']);
-  const page = await openPage(tablet);
+  const page = await openPage(tablet, '', { inputAlone: true });
   await screen(page, 'start');
   await tapKey(page, 'Start editing');
   await screen(page, 'editing');
-  // The stroke shows while the finger is still on the glass, long before the
-  // editor's own look for events that came another way (every 5 s).
+  // The stroke shows while the finger is still on the glass, woken by the
+  // touch itself.
   const [mx, my] = diagonal[15];
   const before = await colourAt(page, mx, my);
-  await fingerDrag(page, diagonal, async () => {
-    const end = Date.now() + 2500;
-    while (await colourAt(page, mx, my) === before) {
-      if (Date.now() > end) throw new Error('the stroke did not show while the finger was down');
-    }
-  });
+  await fingerDrag(page, diagonal, () => colourChanged(page, mx, my, before));
   assert.equal(await page.evaluate(() => document.activeElement.id), 'canvas', 'the tap did not give the picture the keyboard');
   await (await page.$('#erase')).tap();
   await fingerDrag(page, erased);
@@ -115,6 +142,50 @@ await check('a session by finger and on-screen keys alone saves what the desktop
   await screen(page, 'question');
   await tapKey(page, 'No, do not save');
   await screen(page, 'ended');
+  await page.close();
+});
+
+// Each way input comes wakes the sleeping editor itself: with its own look
+// around put off, nothing else would.
+await check('the editor wakes for each input: a plain click on a key, a mouse drag, a finger after a cancelled touch', async () => {
+  const page = await openPage(tablet, '', { inputAlone: true });
+  await tapKey(page, 'Start editing');
+  await screen(page, 'editing');
+  // A click with no pointer or key event before it, as assistive tools
+  // send; the picture has the keyboard already, so no focus event comes.
+  await page.focus('#canvas');
+  await settled(page);
+  await page.$eval('#keybar button[aria-label="Set cell"]', (b) => b.click());
+  await page.waitForFunction(() => / - modified/.test(document.title));
+  // A mouse drag paints on the way, before the button is released.
+  const from = await at(page, 22, 82), to = await at(page, 62, 82);
+  const before = await colourAt(page, 62, 82);
+  await page.mouse.move(from.x, from.y);
+  await page.mouse.down();
+  await page.mouse.move(to.x, to.y, { steps: 5 });
+  await colourChanged(page, 62, 82, before);
+  await page.mouse.up();
+  await settled(page);
+  // A touch the browser cancels (a gesture of its own took it): the next
+  // finger still paints.
+  const touch = await page.target().createCDPSession();
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [await at(page, 22, 102)] });
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchCancel', touchPoints: [] });
+  await touch.detach();
+  await settled(page);
+  const untouched = await colourAt(page, 62, 110);
+  await fingerDrag(page, line(22, 110, 4, 0, 10));
+  await colourChanged(page, 62, 110, untouched);
+  // Saved, so that no later page lists this work.
+  await page.click('#save');
+  await downloaded('SPRITES.D32');
+  await page.waitForFunction(() => new Promise((resolve) => {
+    const open = indexedDB.open('ostrovan-sprite-works');
+    open.onsuccess = () => {
+      const count = open.result.transaction('works').objectStore('works').count();
+      count.onsuccess = () => { open.result.close(); resolve(count.result === 0); };
+    };
+  }));
   await page.close();
 });
 
@@ -174,6 +245,9 @@ await check('a second finger never paints', async () => {
   await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...one, id: 1 }, { ...two, id: 2 }] });
   await touch.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ ...one, id: 1 }, { x: two.x + 20, y: two.y, id: 2 }] });
   await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  // The stroke is taken before the key comes: a key ends the editor's look
+  // at the pointer, as it did on DOS.
+  await settled(page);
   await tapKey(page, 'Save');
   const saved = await downloaded('SPRITES.D32');
   const dir = path.join(work, 'one-finger');

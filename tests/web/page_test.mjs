@@ -28,11 +28,28 @@ async function until(cond, what) {
 
 const desktop = (program, dir, args, script) => runDesktop(desktopBin, program, dir, args, script);
 
+// The names of the works kept in the browser's storage, read straight from it.
+const keptNamesScript = () => {
+  window.keptNamesNow = () => new Promise((resolve, reject) => {
+    const open = indexedDB.open('ostrovan-sprite-works');
+    // Never made here: the page makes its storage itself, as it first keeps a work.
+    let none = false;
+    open.onupgradeneeded = () => { none = true; open.transaction.abort(); };
+    open.onerror = () => (none ? resolve([]) : reject(open.error));
+    open.onsuccess = () => {
+      const db = open.result;
+      const all = db.transaction('works').objectStore('works').getAll();
+      all.onsuccess = () => { db.close(); resolve(all.result.map((w) => w.name)); };
+      all.onerror = () => reject(all.error);
+    };
+  });
+};
 const server = await serve(pageDir);
 const url = server.url + 'index.html';
 const { browser, downloaded, downloads } = await launch(work, { viewport: { width: 1400, height: 1300 } });
 const page = await browser.newPage();
 page.setDefaultTimeout(20000);
+await page.evaluateOnNewDocument(keptNamesScript);
 // The page must never reach beyond the server it came from.
 const origin = new URL(url).origin;
 const strangers = [];
@@ -53,6 +70,10 @@ async function message(on = page) {
 // The kept works a tab offers for the file `name`.
 const offers = (on, name) => on.$$eval('#restore-list li', (items, n) =>
   items.map((i) => i.textContent).filter((t) => t.startsWith(n + ' ')), name);
+const keptNames = () => page.evaluate(() => window.keptNamesNow());
+// The bytes of the file handle the page's window holds as `name`.
+const picked = async (name) => Buffer.from(await page.evaluate(async (n) =>
+  Array.from(new Uint8Array(await (await window[n].getFile()).arrayBuffer())), name));
 const clearMessage = (on = page) => on.$eval('#message', (m) => { m.textContent = ''; });
 // A key as puppeteer names it; "Control+y" holds Control down around y.
 // `text` is what the key types where puppeteer's own table has none that a
@@ -325,6 +346,95 @@ await check('the work is kept when the editor\'s work changes, not when the poin
   await page.click('#new');
   await restarted(fresh);
   page.removeAllListeners('dialog');
+});
+
+// Yes at the save question writes the file as far as the first empty graph;
+// with pictures behind it, the editor says which and goes on editing.
+await check('End, Yes with an empty graph before pictures: the editor goes on, the work stays kept', async () => {
+  await openByUpload(fixture);
+  await enter();
+  const kept = await page.evaluate(() => window.spritePage.autosaves);
+  await key('i');
+  await page.waitForFunction((n) => window.spritePage.autosaves > n, {}, kept);
+  await clearMessage();
+  await key('Escape');
+  await key('y');
+  assert.ok((await downloaded('EDIT.D32')).equals(fixtureBytes.subarray(0, 128)));
+  assert.equal(await message(), 'warning: Saved EDIT.D32 (a download), but not all of it: graphs 1-3 not saved: graph 0 is empty.');
+  assert.ok(await page.evaluate(() => window.spritePage.editor.running), 'the editor ended');
+  assert.equal(await page.$eval('#keybar', (b) => b.dataset.screen), 'message', 'no Continue after the message');
+  await key('Enter');
+  assert.equal(await page.title(), 'sprite32 - EDIT.D32 - graph 0 - modified - saved 0 graphs - graphs 1-3 not saved: graph 0 is empty');
+  assert.ok(await unsaved());
+  assert.ok((await keptNames()).includes('EDIT.D32'), 'the kept copy went');
+  // New asks: the pictures are not in any file.
+  const asked = dialogs();
+  const before = await starts();
+  await page.click('#new');
+  await until(() => asked.messages.length > 0, 'New to ask');
+  assert.equal(await starts(), before);
+  page.removeAllListeners('dialog');
+  // The empty graph taken away, Yes keeps every picture and ends; the kept
+  // copy goes with it.
+  await page.focus('#canvas');
+  await key('d');
+  await key('Escape');
+  await key('y');
+  assert.ok((await downloaded('EDIT.D32')).equals(fixtureBytes));
+  await page.waitForFunction(() => window.spritePage.editor.status.screen === 'ended');
+  await page.waitForFunction(async () => !(await window.keptNamesNow()).includes('EDIT.D32'));
+});
+
+await check('a work thrown away at New is not offered on the next visit', async () => {
+  const file = path.join(work, 'GIVEUP.D32');
+  fs.copyFileSync(fixture, file);
+  await openByUpload(file);
+  await enter();
+  await change();
+  await page.waitForFunction(async () => (await window.keptNamesNow()).includes('GIVEUP.D32'));
+  const asked = dialogs();
+  asked.answer = true;
+  const before = await starts();
+  await page.click('#new');
+  await restarted(before);
+  page.removeAllListeners('dialog');
+  await page.waitForFunction(async () => !(await window.keptNamesNow()).includes('GIVEUP.D32'));
+  await page.reload();
+  await ready();
+  await page.waitForFunction(() => window.spritePage.listed);
+  assert.deepEqual(await offers(page, 'GIVEUP.D32'), []);
+});
+
+await check('a lower-case .d16 opens in sprite16', async () => {
+  const chosen = await starts();
+  await page.select('#size', '32');
+  await page.waitForFunction((n) => window.spritePage.starts >= n && window.spritePage.editor.status !== null, {}, chosen);
+  const file = path.join(work, 'lower.d16');
+  fs.copyFileSync(fixture16, file);
+  await openByUpload(file);
+  assert.equal(await page.$eval('#size', (e) => e.value), '16');
+  assert.equal(await page.evaluate(() => window.spritePage.editor.name), 'lower.d16');
+  await page.click('#save');
+  assert.ok((await downloaded('lower.d16')).equals(fs.readFileSync(fixture16)));
+});
+
+// The keypad's + and -, whether or not the browser types them too.
+await check('the keypad\'s + and - change the graph as on the desktop', async () => {
+  await openByUpload(fixture);
+  await enter();
+  for (const [k, text, graph] of [['NumpadAdd', undefined, 1], ['NumpadAdd', '+', 2], ['NumpadAdd', undefined, 3],
+                                  ['NumpadSubtract', '-', 2], ['NumpadSubtract', undefined, 1]]) {
+    await key(k, text);
+    assert.equal(await page.title(), 'sprite32 - EDIT.D32 - graph ' + graph, k + (text ? ' typing ' + text : ''));
+  }
+  // Nothing changed: New starts afresh asking only for the new file's name.
+  const asked = dialogs();
+  asked.answer = true;
+  const fresh = await starts();
+  await page.click('#new');
+  await restarted(fresh);
+  page.removeAllListeners('dialog');
+  assert.deepEqual(asked.types, ['prompt']);
 });
 
 await check('New asks before it throws away work that was never saved, and keeps it when told no', async () => {
@@ -602,6 +712,82 @@ await check('a file opened through the file picker is saved back into itself', a
   assert.ok(written.equals(fs.readFileSync(path.join(dir, 'EDIT.D32'))), 'the file was not saved back');
   assert.ok(!fs.existsSync(path.join(downloads, 'EDIT.D32')), 'a download was made as well');
   assert.ok(!(await unsaved()));
+  // A second save: "Saved" only once the file holds it.
+  await page.focus('#canvas');
+  await key('v');
+  await page.waitForFunction(() => window.spritePage.editor.unsaved());
+  await clearMessage();
+  await page.click('#save');
+  assert.equal(await message(), ': Saved EDIT.D32.');
+  const again = await picked('pickedFile');
+  desktop('sprite32', dir, ['EDIT.D32'], ['line', 'key V', 'key S', 'key Esc', 'key N']);
+  assert.ok(again.equals(fs.readFileSync(path.join(dir, 'EDIT.D32'))), 'the second save did not reach the file');
+  assert.ok(!(await unsaved()));
+  // A file that refuses the write: the editor's own save (key S) then
+  // counts for nothing, and the work stays kept.
+  await page.evaluate(() => {
+    window.pickedFile.createWritable = async () => { throw new DOMException('The file is locked.', 'NotAllowedError'); };
+  });
+  const kept = await page.evaluate(() => window.spritePage.autosaves);
+  await page.focus('#canvas');
+  await key('h');
+  await clearMessage();
+  await key('s');
+  assert.equal(await message(), 'error: EDIT.D32 was not saved: The file is locked.');
+  assert.ok(await unsaved(), 'a save that was not written counted');
+  assert.match(await page.title(), /^sprite32 - EDIT\.D32 - graph 0 - modified$/);
+  await page.waitForFunction((n) => window.spritePage.autosaves > n, {}, kept);
+  assert.ok((await keptNames()).includes('EDIT.D32'), 'the kept copy went');
+  assert.ok((await picked('pickedFile')).equals(again), 'the refused write changed the file');
+  // Written once the file takes it again, the work counts saved.
+  await page.evaluate(() => { delete window.pickedFile.createWritable; });
+  await clearMessage();
+  await page.click('#save');
+  assert.equal(await message(), ': Saved EDIT.D32.');
+  assert.ok(!(await unsaved()));
+});
+
+// The work counts saved only once its bytes are where the user chose: the
+// title, the question on leaving and the kept copy all go by that.
+await check('Save as… cancelled in the picker leaves the work unsaved; a file picked then holds it', async () => {
+  await openByUpload(fixture);
+  await enter();
+  const kept = await page.evaluate(() => window.spritePage.autosaves);
+  await change();
+  await page.waitForFunction((n) => window.spritePage.autosaves > n, {}, kept);
+  await page.evaluate(() => {
+    window.pickerAsked = 0;
+    window.showSaveFilePicker = async () => {
+      ++window.pickerAsked;
+      throw new DOMException('The user aborted a request.', 'AbortError');
+    };
+  });
+  await clearMessage();
+  await page.click('#save-as');
+  // The page has taken the picker's answer by the task after it was asked.
+  await page.waitForFunction(() => window.pickerAsked === 1);
+  await settled(page);
+  assert.ok(await unsaved(), 'a cancelled Save as counted the work as saved');
+  assert.match(await page.title(), / - modified$/);
+  assert.equal(await page.$eval('#message', (m) => m.textContent), '');
+  assert.ok((await keptNames()).includes('EDIT.D32'), 'the kept copy went');
+  // A file picked this time holds the pictures, and then they count saved.
+  await page.evaluate(async () => {
+    const root = await navigator.storage.getDirectory();
+    window.savedAs = await root.getFileHandle('SAVEDAS.D32', { create: true });
+    window.showSaveFilePicker = async () => window.savedAs;
+  });
+  await page.click('#save-as');
+  // The work is named after the file picked from now on.
+  assert.equal(await message(), ': Saved SAVEDAS.D32.');
+  const dir = path.join(work, 'saveas');
+  fs.mkdirSync(dir, { recursive: true });
+  fs.copyFileSync(fixture, path.join(dir, 'EDIT.D32'));
+  desktop('sprite32', dir, ['EDIT.D32'], ['line', 'key H', 'key S', 'key Esc', 'key N']);
+  assert.ok((await picked('savedAs')).equals(fs.readFileSync(path.join(dir, 'EDIT.D32'))));
+  assert.ok(!(await unsaved()));
+  assert.match(await page.title(), / - SAVEDAS\.D32 - graph 0 - saved 3 graphs$/);
+  await page.waitForFunction(async () => !(await window.keptNamesNow()).includes('EDIT.D32'));
 });
 
 await check('Save as… into a file chosen in the browser\'s own picker names the work after it', async () => {

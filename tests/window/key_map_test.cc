@@ -68,12 +68,16 @@ TEST(KeyMapTest, KeyDownToDosKeys) {
       {"keypad ., Num Lock on", SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD, KMOD_NUM, Key('.')},
       {"keypad 5, Num Lock off, gives nothing", SDL_SCANCODE_KP_5, SDLK_KP_5, 0, Nothing},
       {"keypad 5, Num Lock on", SDL_SCANCODE_KP_5, SDLK_KP_5, KMOD_NUM, Key('5')},
+      // The keypad's + and - whatever Num Lock says: the key-down event
+      // brings them, and the text of their own is not a second key.
+      {"keypad plus", SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS, 0, Key('+')},
+      {"keypad plus, Num Lock on", SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS, KMOD_NUM, Key('+')},
+      {"keypad minus", SDL_SCANCODE_KP_MINUS, SDLK_KP_MINUS, 0, Key('-')},
       // Printable keys are left to text input.
       {"letter", SDL_SCANCODE_A, SDLK_a, 0, Nothing},
       {"shifted letter", SDL_SCANCODE_A, SDLK_a, KMOD_LSHIFT, Nothing},
       {"space", SDL_SCANCODE_SPACE, SDLK_SPACE, 0, Nothing},
       {"main row digit", SDL_SCANCODE_8, SDLK_8, KMOD_NUM, Nothing},
-      {"keypad plus", SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS, 0, Nothing},
       {"Shift alone", SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT, Nothing},
       // Control keys.
       {"Ctrl+A", SDL_SCANCODE_A, SDLK_a, KMOD_LCTRL, Key(1)},
@@ -90,6 +94,16 @@ TEST(KeyMapTest, KeyDownToDosKeys) {
     EXPECT_EQ(got.key.ascii, c.want.key.ascii) << c.what;
     EXPECT_EQ(got.key.scan, c.want.key.scan) << c.what;
   }
+}
+
+// What a keypad key's own text input brings, which its key-down has given.
+TEST(KeyMapTest, KeypadCharacterIsWhatTheKeyDownGave) {
+  EXPECT_EQ(KeypadCharacter(SDL_SCANCODE_KP_8), '8');
+  EXPECT_EQ(KeypadCharacter(SDL_SCANCODE_KP_PERIOD), '.');
+  EXPECT_EQ(KeypadCharacter(SDL_SCANCODE_KP_PLUS), '+');
+  EXPECT_EQ(KeypadCharacter(SDL_SCANCODE_KP_MINUS), '-');
+  EXPECT_EQ(KeypadCharacter(SDL_SCANCODE_EQUALS), 0);
+  EXPECT_EQ(KeypadCharacter(SDL_SCANCODE_MINUS), 0);
 }
 
 TEST(KeyMapTest, TextInputKeepsPrintableAscii) {
