@@ -155,10 +155,16 @@ class PageEditor extends EventTarget {
   }
   unsaved() { return Boolean(this.running && this.status && this.status.modified); }
 
-  // Key `index` of facts.keys, as the keyboard would give it.
+  // Key `index` of facts.keys, as the keyboard would give it. The page
+  // presses its keys on a click, once every event of the tap is in: the
+  // editor wakes to it straight away.
   press(index) {
     if (!this.running) return;
-    this.call((m) => { m._page_press(index); this.wake(m); });
+    this.call((m) => {
+      m._page_press(index);
+      const wake = m.wakeEditorNow || m.wakeEditor;
+      if (wake) wake();
+    });
   }
   // The pointer at canvas pixel (x, y) with the driver's buttons (1 left, 2 right).
   pointer(x, y, buttons) {
@@ -340,6 +346,7 @@ function dispose(instance) {
   const m = instance.module;
   if (m.dropListeners) m.dropListeners();
   m.wakeEditor = null;
+  m.wakeEditorNow = null;
   for (const key of ['onEditorStatus', 'onEditorWait', 'onEditorEnd', 'print', 'printErr'])
     m[key] = () => {};
   instance.canvas.remove();

@@ -39,12 +39,20 @@ function register() {
   }, (e) => { testHooks.serviceWorkerError = String(e); });
 }
 
+// Once the editor's first picture is painted (or the page has begun
+// without one), the page loaded and the browser idle: a first visit's
+// worker then keeps the page's files without slowing the editor's start.
+const started = new Promise((resolve) => {
+  Editor.addEventListener('frame', resolve, { once: true });
+  pageBegun.then(() => { if (!Editor.running) resolve(); });
+});
+const loaded = new Promise((resolve) => {
+  if (document.readyState === 'complete') resolve();
+  else window.addEventListener('load', resolve, { once: true });
+});
+
 if ('serviceWorker' in navigator) {
-  // Once the page has loaded and the browser is idle, the editor's first
-  // picture painted: a first visit's worker then keeps the page's files
-  // without slowing the editor's start.
-  if (document.readyState === 'complete') whenIdle(register);
-  else window.addEventListener('load', () => whenIdle(register));
+  Promise.all([started, loaded]).then(() => whenIdle(register));
   navigator.serviceWorker.addEventListener('message', (event) => {
     if (event.data && event.data.kept) testHooks.keptOffline = event.data.kept;
   });

@@ -43,14 +43,18 @@ EM_ASYNC_JS(int, SleepUntilInput, (int timeout_ms), {
       if (woken) return;
       woken = true;
       if (Module['wakeEditor'] === wake) Module['wakeEditor'] = null;
+      if (Module['wakeEditorNow'] === done) Module['wakeEditorNow'] = null;
       clearTimeout(timer);
       resolve();
     };
     const wake = () => setTimeout(done, 0);
     // The page wakes the editor itself after handing it input of its own; a
     // task later, as for the browser's own events, so that whatever SDL
-    // queues for the same gesture (a finger's own events) is there too.
+    // queues for the same gesture (a finger's own events) is there too. A
+    // key of the page's own comes with a click, when the gesture's events
+    // are all in: that one wakes the editor as soon as the page is done.
     Module['wakeEditor'] = wake;
+    Module['wakeEditorNow'] = done;
     // A test sets ostrovanLookAroundMs to a long time, to show that the
     // page's input alone wakes the editor.
     const lookAround = globalThis['ostrovanLookAroundMs'] || 5000;
