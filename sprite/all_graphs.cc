@@ -3,10 +3,11 @@
 
 namespace ostrovan::sprite {
 
-bool ShowAllGraphs(const EditorState& ed, pc::Machine& m) {
+bool ShowAllGraphs(EditorState& ed, pc::Machine& m) {
   constexpr int ColumnLimit = pc::ScreenWidth - GraphSize;
   constexpr int RowLimit = pc::ScreenHeight - GraphSize;
   FrameBuffer& screen = m.Screen();
+  ed.Showing = Shown::AllGraphs;
   int i = 0;
   while (i < GraphCount) {
     ClearScreen(screen);

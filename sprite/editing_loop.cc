@@ -13,6 +13,7 @@ namespace ostrovan::sprite {
 
 void EditingLoop(EditorState& ed, pc::Machine& m) {
   while (ed.Running) {
+    ed.Showing = Shown::Editing;
     // The pointer is hidden here: by the last key, or not yet shown at all.
     DrawEditScreen(ed, m.Screen());
     m.ShowMouse();
@@ -23,6 +24,7 @@ void EditingLoop(EditorState& ed, pc::Machine& m) {
     // which brings the save prompt.
     ed.Key = m.TakeClose() ? pc::key::Esc : UpCase(m.ReadKey());
     m.HideMouse();
+    ++ed.Changes;
     ActOnKey(ed, m);
     UpdateTitle(ed, m);
   }
@@ -56,6 +58,7 @@ void PollMouse(EditorState& ed, pc::Machine& m) {
     const std::vector<CellChange> changes =
         stroke.MoveTo(ed, ed.MouseX, ed.MouseY, ed.MouseButtons);
     if (!changes.empty()) {
+      ++ed.Changes;
       m.HideMouse();
       for (const CellChange& c : changes)
         DrawCell(m.Screen(), c.x, c.y, c.set ? SetColour : ClearColour);

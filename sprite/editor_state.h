@@ -54,6 +54,18 @@ struct UndoHistory {
   std::uint16_t BeforeGraph = 0;
 };
 
+// Which of its screens the editor shows, set by each of its loops where it
+// begins: a page beside the editor offers the keys of that screen.
+enum class Shown : std::uint8_t {
+  Nothing,       // not started yet, or ended
+  StartDialog,   // the file name and "Press ENTER to start"
+  Editing,       // the grid, the preview and the pointer
+  Help,          // the help text, until Enter
+  AllGraphs,     // a page of every graph at actual size, until a key
+  SaveQuestion,  // "Save ? (Yes / No / Cancel)"
+  Message,       // a failed save's error, until Enter
+};
+
 struct EditorState {
   // RowBytes planes, one per byte column; each holds N blocks (one per row)
   // of the 256 graphs' bytes. Reach it only through StoreByte().
@@ -72,6 +84,12 @@ struct EditorState {
   Disk* GraphDisk = nullptr;
   bool Running = false;
   std::uint8_t Key = 0;
+  Shown Showing = Shown::Nothing;
+  // Moves with every key the editing loop acts on, every stroke that changes
+  // a cell, every save and every leaving of the grid: whatever changes the
+  // work (pictures, graph, cursor, what the file holds) moves it, so the
+  // work needs looking at again only when it has moved.
+  std::uint32_t Changes = 0;
 
   // The pictures as the file holds them: as loaded, then as last saved (a
   // save stops at the first empty graph, so the pictures after it are not

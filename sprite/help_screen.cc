@@ -6,6 +6,7 @@
 namespace ostrovan::sprite {
 
 void HelpScreen(EditorState& ed, pc::Machine& m) {
+  ed.Showing = Shown::Help;
   m.SetTextMode();
   m.ClearText();
   WriteLine(m, "S Save");

@@ -41,6 +41,7 @@ bool SaveGraphs(EditorState& ed, pc::Machine& m) {
   }
   // The old file is still there and every edit is still in memory: say what
   // went wrong and let the user go on rather than end the program.
+  ed.Showing = Shown::Message;
   m.SetTextMode();
   WriteLine(m, "Runtime error " + std::to_string(error) + ": " + std::string(DescribeError(error)) +
                    " " + failed);
@@ -57,6 +58,7 @@ void LeaveEditing(EditorState& ed) {
   // The grid stands for graph 0 now (editing starts there again), which is
   // what the title and a save's record of the pictures rely on.
   ed.CurrentGraph = 0;
+  ++ed.Changes;
   // Cancel at the save prompt goes back to editing, where the steps so far
   // can still be undone; the history goes only with the program.
   EndStep(ed);
@@ -64,6 +66,7 @@ void LeaveEditing(EditorState& ed) {
 
 bool SavePrompt(EditorState& ed, pc::Machine& m) {
   for (;;) {
+    ed.Showing = Shown::SaveQuestion;
     m.SetTextMode();
     WriteLine(m, "Save ? (Yes / No / Cancel)");
     do {
@@ -84,6 +87,7 @@ bool SaveKeptAll(EditorState& ed, pc::Machine& m) {
   if (left_out.empty()) return true;
   // The file stops at the first empty graph; ending now would lose the
   // pictures behind it. Say which, as the title does, and go on editing.
+  ed.Showing = Shown::Message;
   m.SetTextMode();
   WriteLine(m, left_out);
   WriteLine(m, "Press ENTER to continue");

@@ -31,7 +31,7 @@ void ActOnExtendedKey(EditorState& ed, pc::Machine& m);
 void HelpScreen(EditorState& ed, pc::Machine& m);
 // Every graph at actual size, page by page, a key to turn each page. False
 // when the user asked to close the window instead of turning a page.
-bool ShowAllGraphs(const EditorState& ed, pc::Machine& m);
+bool ShowAllGraphs(EditorState& ed, pc::Machine& m);
 // Writes the graph file, the first time in a session after keeping the
 // file's previous bytes as NAME.bak. A failure is shown in text mode until
 // Enter and leaves everything in memory as it was; the caller puts its own

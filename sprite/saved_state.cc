@@ -40,6 +40,7 @@ void NoteSaveAtSave(EditorState& ed) {
   const int stored = WhatASaveKeeps(RecordsOf(ed.PicturesAtSave)).Stored;
   for (int g = stored; g < GraphCount; ++g) ClearGraph(ed.SavedPictures, g);
   ed.ShowSaveNote = true;
+  ++ed.Changes;
 }
 
 void EndSaveNoteOnChange(EditorState& ed) {

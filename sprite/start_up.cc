@@ -8,6 +8,7 @@
 namespace ostrovan::sprite {
 
 void StartUpDialog(EditorState& ed, pc::Machine& m, std::string_view parameter) {
+  ed.Showing = Shown::StartDialog;
   m.ClearText();
   WriteLine(m, "Quillet :");
   if (parameter.empty()) {

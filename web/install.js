@@ -1,86 +1,76 @@
 // The page as an installed app: its service worker keeps every file of one
-// build for use with no network, the page says when a newer build is ready,
-// and graph files the system hands over (an installed page's file handler)
-// open as Open would open them.
-'use strict';
-(() => {
-  const page = window.spritePage;
-  const message = document.getElementById('message');
+// build for use with no network (both editors, the other size once the page
+// is idle), the page says when a newer build is ready, and graph files the
+// system hands over (an installed page's file handler) open as Open would
+// open them.
+import { Editor } from './editor.js';
+import { offer, say } from './message.js';
+import { openHandedFile, pageBegun } from './page.js';
+import { testHooks } from './test_hooks.js';
 
-  // Once the page has loaded (the editor's script with it) and the browser
-  // is idle, the editor's first picture painted: a first visit's worker then
-  // fetches the files it keeps without slowing the editor's start.
-  const whenIdle = (act) => (window.requestIdleCallback ? requestIdleCallback(act, { timeout: 2000 }) : setTimeout(act, 0));
-  const register = () => {
-    // Beside the page, so its scope is the page's folder wherever that is.
-    navigator.serviceWorker.register('sw.js').then((registration) => {
-      // The editor this page runs is kept for visits with no network.
-      navigator.serviceWorker.ready.then((ready) => {
-        const size = new URLSearchParams(location.search).get('size') === '16' ? 16 : 32;
-        ready.active.postMessage({ keep: ['sprite' + size + '.js', 'sprite' + size + '.wasm'] });
-      });
-      const offer = (worker) => {
-        page.updateReady = true;
-        message.className = '';
-        message.textContent = 'A new version of the page is ready. ';
-        const use = document.createElement('button');
-        use.type = 'button';
-        use.textContent = 'Use it now';
-        use.onclick = () => worker.postMessage('take over');
-        message.appendChild(use);
-      };
-      // A worker waiting behind the one in charge is a newer build, ready
-      // once it has kept all its files.
-      const watch = (worker) => worker.addEventListener('statechange', () => {
-        if (worker.state === 'installed' && navigator.serviceWorker.controller) offer(worker);
-      });
-      if (registration.waiting && navigator.serviceWorker.controller) offer(registration.waiting);
-      else if (registration.installing) watch(registration.installing);
-      registration.addEventListener('updatefound', () => watch(registration.installing));
-    }, (e) => { page.serviceWorkerError = String(e); });
-  };
-  if ('serviceWorker' in navigator) {
-    if (document.readyState === 'complete') whenIdle(register);
-    else window.addEventListener('load', () => whenIdle(register));
-    navigator.serviceWorker.addEventListener('message', (event) => {
-      if (event.data && event.data.kept) page.keptOffline = event.data.kept;
-    });
-    let reloading = false;
-    navigator.serviceWorker.addEventListener('controllerchange', () => {
-      // Only when the user asked for the new build: the first visit's worker
-      // taking charge changes nothing on the page.
-      if (!page.updateReady || reloading) return;
-      reloading = true;
-      location.reload();
-    });
-  }
+const whenIdle = (act) => (window.requestIdleCallback ? requestIdleCallback(act, { timeout: 2000 }) : setTimeout(act, 0));
 
-  // Calls `act` once the page has begun: the editor waits for input, or the
-  // page offers back earlier work. Before that the page is still choosing
-  // what to start with, and a file opened then would be lost.
-  function whenBegun(act) {
-    const restore = document.getElementById('restore');
-    const begun = () => page.ready || !restore.hidden || page.ended !== null;
-    if (begun()) { act(); return; }
-    let done = false;
-    const once = () => {
-      if (done || !begun()) return;
-      done = true;
-      watcher.disconnect();
-      act();
+// The sizes kept for visits with no network: the one running at once, then,
+// once the page is idle, the other.
+async function keepEditors() {
+  const ready = await navigator.serviceWorker.ready;
+  const running = Editor.size || 32;
+  ready.active.postMessage({ keep: [running] });
+  whenIdle(() => ready.active.postMessage({ keep: [32, 16] }));
+}
+
+function register() {
+  // Beside the page, so its scope is the page's folder wherever that is.
+  navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).then((registration) => {
+    keepEditors();
+    const offerUpdate = (worker) => {
+      testHooks.updateReady = true;
+      say('A new version of the page is ready. ');
+      offer('Use it now', () => worker.postMessage('take over'));
     };
-    const watcher = new MutationObserver(once);
-    watcher.observe(restore, { attributes: true });
-    const previous = page.onScreen;
-    page.onScreen = () => { if (previous) previous(); once(); };
-  }
-
-  if ('launchQueue' in window) {
-    window.launchQueue.setConsumer((params) => {
-      const handle = params.files && params.files[0];
-      if (!handle) return;
-      handle.getFile().then((file) => whenBegun(() => page.openFile(file, handle)),
-                            (e) => { message.className = 'error'; message.textContent = String(e); });
+    // A worker waiting behind the one in charge is a newer build, ready once
+    // it has kept all its files.
+    const watch = (worker) => worker.addEventListener('statechange', () => {
+      if (worker.state === 'installed' && navigator.serviceWorker.controller) offerUpdate(worker);
     });
-  }
-})();
+    if (registration.waiting && navigator.serviceWorker.controller) offerUpdate(registration.waiting);
+    else if (registration.installing) watch(registration.installing);
+    registration.addEventListener('updatefound', () => watch(registration.installing));
+  }, (e) => { testHooks.serviceWorkerError = String(e); });
+}
+
+// Once the editor's first picture is painted (or the page has begun
+// without one), the page loaded and the browser idle: a first visit's
+// worker then keeps the page's files without slowing the editor's start.
+const started = new Promise((resolve) => {
+  Editor.addEventListener('frame', resolve, { once: true });
+  pageBegun.then(() => { if (!Editor.running) resolve(); });
+});
+const loaded = new Promise((resolve) => {
+  if (document.readyState === 'complete') resolve();
+  else window.addEventListener('load', resolve, { once: true });
+});
+
+if ('serviceWorker' in navigator) {
+  Promise.all([started, loaded]).then(() => whenIdle(register));
+  navigator.serviceWorker.addEventListener('message', (event) => {
+    if (event.data && event.data.kept) testHooks.keptOffline = event.data.kept;
+  });
+  let reloading = false;
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    // Only when the user asked for the new build: the first visit's worker
+    // taking charge changes nothing on the page.
+    if (!testHooks.updateReady || reloading) return;
+    reloading = true;
+    location.reload();
+  });
+}
+
+if ('launchQueue' in window) {
+  window.launchQueue.setConsumer((params) => {
+    const handle = params.files && params.files[0];
+    if (!handle) return;
+    handle.getFile().then((file) => pageBegun.then(() => openHandedFile(file, handle)),
+                          (e) => say(String(e), 'error'));
+  });
+}

@@ -1,38 +1,28 @@
 // The sprite editor's page: starts the editor at once, hands files in and
 // out through the browser (never over the network), saves back into the file
 // it opened where the browser lets it, keeps each tab's unsaved work in the
-// browser's storage after every change, and runs the level converter.
-// What a file holds is the module's business, never this page's.
+// browser's storage whenever the editor's work changes, and runs the level
+// converter. What a file holds is the module's business, never this page's;
+// what the editor shows, it says itself (editor.js).
 import { fileOpen, fileSave } from 'browser-fs-access';
-import { prepareEditor } from './page_editor.js';
+import { Editor, EditorError } from './editor.js';
 import { forgetWork, keepWork, keptWorks, readWork, tabId } from './page_works.js';
+import { offer, say } from './message.js';
+import { testHooks } from './test_hooks.js';
 
 const $ = (id) => document.getElementById(id);
 const params = new URLSearchParams(location.search);
 const fileTypes = ['.d32', '.d16', '.png'];
 
-// What the tests, the benchmarks and the page's other scripts look at and
-// call: the state, and the editor running now.
-const state = window.spritePage = {
-  ready: false, ended: null, firstFrame: null, autosaves: 0, storageError: null, starts: 0, listed: false,
-  editor: () => editor,
-  // The running editor's module, for the key bar and touch.
-  get module() { return editor ? editor.module : null; },
-  unsaved: () => Boolean(editor && editor.unsaved()),
-};
-
-let editor = null;
-let size = params.get('size') === '16' ? 16 : 32;
+let size = params.get('size') === '16' ? 16 : 32;  // the size chosen, running once started
 let handle = null;        // the file the work was opened from, to save back into
 let myId = null;          // this tab's key in the storage
-let lastKept = null;      // the work as last kept, so that only changes are written
+let kept = false;         // this tab's work is in the storage
+let keptChanges = null;   // the editor's count of changes when the work was last kept
 let forgetAfterKeep = null;  // a restored work's old entry, now this tab's
 let handedStamp = null;   // the editor's own file as last handed out
+let busy = null;          // a start under way: no other begins meanwhile
 
-function say(text, kind) {
-  $('message').textContent = text;
-  $('message').className = kind || '';
-}
 const ext = (s) => '.D' + s;
 const baseName = (name) => name.replace(/\.[^.]*$/, '');
 // The editor a file's name asks for: 32 or 16 from .D32/.D16 (a sheet's
@@ -41,6 +31,7 @@ function sizeOfName(name) {
   const m = /\.d(32|16)(\.png)?$/i.exec(name);
   return m ? Number(m[1]) : null;
 }
+const textOf = (e) => (e && e.message) || String(e);
 
 function download(name, bytes, type) {
   const url = URL.createObjectURL(new Blob([bytes], { type: type || 'application/octet-stream' }));
@@ -54,33 +45,35 @@ function download(name, bytes, type) {
 }
 
 function storageFailed(error) {
-  state.storageError = String((error && error.name) || error);
-  say('Your work could not be kept in this browser\'s storage (' + state.storageError +
+  testHooks.storageError = String((error && error.name) || error);
+  say('Your work could not be kept in this browser\'s storage (' + testHooks.storageError +
       '): use Save to keep a copy.', 'error');
 }
 
-// --- keeping the work ---
-function sameBytes(a, b) { return a && b && a.length === b.length && a.every((v, i) => v === b[i]); }
-
+// --- keeping the work: only when the editor's own count of changes moved ---
 function forgetKept() {
-  if (lastKept && myId) forgetWork(myId).catch(storageFailed);
-  lastKept = null;
+  if (kept && myId) forgetWork(myId).catch(storageFailed);
+  kept = false;
 }
 
 function keepNow() {
-  if (!editor || editor.ended !== null || !myId) return;
-  if (!editor.unsaved()) {
+  const status = Editor.status;
+  if (!Editor.running || !myId || !status) return;
+  if (!status.modified) {
     forgetKept();
     // A restored work saved before it was ever kept here: its old entry goes.
     if (forgetAfterKeep) { forgetWork(forgetAfterKeep).catch(storageFailed); forgetAfterKeep = null; }
+    keptChanges = status.changes;
     return;
   }
-  const bytes = editor.work();
-  if (sameBytes(bytes, lastKept)) return;
-  lastKept = bytes;
-  keepWork(myId, { size, name: editor.name, time: Date.now(), bytes }).then(() => {
-    state.autosaves++;
-    if (state.storageError) { state.storageError = null; say(''); }
+  if (status.changes === keptChanges) return;
+  keptChanges = status.changes;
+  let bytes;
+  try { bytes = Editor.work(); } catch (e) { say(textOf(e), 'error'); return; }
+  kept = true;
+  keepWork(myId, { size: Editor.size, name: Editor.name, time: Date.now(), bytes }).then(() => {
+    testHooks.autosaves++;
+    if (testHooks.storageError) { testHooks.storageError = null; say(''); }
     if (forgetAfterKeep) { const old = forgetAfterKeep; forgetAfterKeep = null; return forgetWork(old); }
     return null;
   }).catch(storageFailed);
@@ -97,7 +90,7 @@ async function handOut(name, bytes, saveAs) {
     return ' (a download)';
   }
   const blob = new Blob([bytes], { type: 'application/octet-stream' });
-  handle = await fileSave(blob, { fileName: name, extensions: [ext(size).toLowerCase()] }, saveAs ? null : handle);
+  handle = await fileSave(blob, { fileName: name, extensions: [ext(Editor.size).toLowerCase()] }, saveAs ? null : handle);
   return handle ? '' : ' (a download)';
 }
 
@@ -110,19 +103,19 @@ function saySaved(name, where, leftOut) {
 
 function failSave(name, e) {
   if (e && e.name === 'AbortError') return;
-  say(name + ' was not saved: ' + (e.message || e), 'error');
+  say(name + ' was not saved: ' + textOf(e), 'error');
 }
 
 // Save and Save as: the editor counts the pictures saved only once they are
 // written where the user chose.
 async function saveWork(saveAs) {
-  const ed = editor;
-  const name = ed.name;
-  const leftOut = ed.leftOut();
-  const { bytes, number } = ed.save();
+  const run = Editor.runs;
+  const name = Editor.name;
+  const leftOut = Editor.status.leftOut;
+  const { bytes, number } = Editor.save();
   const where = await handOut(name, bytes, saveAs);
-  if (ed !== editor) return;
-  ed.noteSaved(number);
+  if (run !== Editor.runs) return;
+  Editor.noteSaved(number);
   saySaved(name, where, leftOut);
   keepNow();
 }
@@ -131,24 +124,24 @@ async function saveWork(saveAs) {
 // question) goes out as Save does; the promise of that, or null when it
 // wrote nothing new.
 function handOverEditorSave() {
-  const stamp = editor.fileStamp();
+  const stamp = Editor.fileStamp();
   if (stamp === null || stamp === handedStamp) return null;
   handedStamp = stamp;
-  const ed = editor;
-  const name = ed.name;
-  const leftOut = ed.leftOut();
-  return handOut(name, ed.fileBytes(), false).then((where) => {
-    if (ed !== editor) return;
-    ed.noteFile();
+  const run = Editor.runs;
+  const name = Editor.name;
+  const leftOut = Editor.status ? Editor.status.leftOut : '';
+  return handOut(name, Editor.fileBytes(), false).then((where) => {
+    if (run !== Editor.runs) return;
+    Editor.noteFile();
     saySaved(name, where, leftOut);
     // Yes at the save question ends the editor only once the file holds
     // every picture: the kept copy has done its work then.
-    if (ed.ended !== null && !leftOut) forgetKept();
+    if (!Editor.running && !leftOut) forgetKept();
     keepNow();
   }, (e) => {
-    if (ed !== editor) return;
+    if (run !== Editor.runs) return;
     // Not in the user's file: the pictures count as unsaved again.
-    ed.saveLost();
+    Editor.saveLost();
     failSave(name, e);
     keepNow();
   });
@@ -163,93 +156,111 @@ function sayEnded() {
   else say(ended);
 }
 
-// --- the editor ---
-const hooks = {
-  onWait(ed) {
-    if (ed !== editor) return;
-    state.ready = true;
-    if (state.onScreen) state.onScreen();
-    // A save of the editor's own keeps the work kept until it is written.
-    if (handOverEditorSave()) return;
-    try { keepNow(); } catch (e) { say(e.message, 'error'); }
-  },
-  onShown(ed) {
-    if (ed === editor && state.firstFrame === null) state.firstFrame = performance.now();
-  },
-  onEnd(ed, status) {
-    if (ed !== editor) return;
-    const saving = handOverEditorSave();
-    state.ended = status;
-    if (saving) saving.then(sayEnded); else sayEnded();
-    if (state.onScreen) state.onScreen();
-  },
-};
+// --- the editor's events ---
+Editor.addEventListener('status', (e) => {
+  const status = e.detail;
+  if (status.screen === 'ended' || status.changes === keptChanges) return;
+  // A save of the editor's own keeps the work kept until it is written.
+  if (handOverEditorSave()) return;
+  keepNow();
+});
+Editor.addEventListener('frame', () => {
+  if (testHooks.firstFrame === null) testHooks.firstFrame = performance.now();
+});
+Editor.addEventListener('ended', (e) => {
+  if (e.detail.byPage) return;
+  const saving = handOverEditorSave();
+  if (saving) saving.then(sayEnded); else sayEnded();
+});
+Editor.addEventListener('started', () => {
+  // The file the run opens is no save of the editor's.
+  handedStamp = Editor.fileStamp();
+  const canvas = Editor.canvas;
+  for (const old of document.querySelectorAll('#drop canvas')) if (old !== canvas) old.remove();
+  if (!canvas.isConnected) {
+    canvas.id = 'canvas';
+    canvas.setAttribute('role', 'application');
+    canvas.setAttribute('aria-label', 'Sprite editor picture');
+    canvas.setAttribute('aria-describedby', 'keys');
+    canvas.addEventListener('mousedown', () => canvas.focus());
+    canvas.addEventListener('contextmenu', (ev) => ev.preventDefault());
+    $('drop').prepend(canvas);
+  }
+});
 
 // Work that was never saved is not thrown away without a question.
 function mayDiscard() {
-  if (!state.unsaved()) return true;
-  return window.confirm(editor.name + ' has changes that were never saved. Throw them away?');
+  if (!Editor.unsaved()) return true;
+  return window.confirm(Editor.name + ' has changes that were never saved. Throw them away?');
 }
 
-function focusCanvas(canvas) {
-  canvas.addEventListener('mousedown', () => canvas.focus());
-  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
-}
-
-// Puts a prepared editor in place of the running one and starts it.
-function switchTo(next, name, fromWork, fileHandle) {
-  const old = editor;
-  if (old) old.retire();
-  next.canvas.id = 'canvas';
-  next.canvas.setAttribute('role', 'application');
-  next.canvas.setAttribute('aria-label', 'Sprite editor picture');
-  next.canvas.setAttribute('aria-describedby', 'keys');
-  $('drop').prepend(next.canvas);
-  focusCanvas(next.canvas);
-  editor = next;
-  size = next.size;
-  handle = fileHandle || null;
-  // The work given up was kept: it goes with it.
-  forgetKept();
-  state.ready = false;
-  state.ended = null;
-  state.starts++;
+// The selector shows what runs.
+function showSize() {
   $('size').value = String(size);
-  const url = new URL(location.href);
-  url.searchParams.set('size', String(size));
-  history.replaceState(null, '', url.href);
-  next.start(name, fromWork);
-  next.noteFile();
-  handedStamp = next.fileStamp();
 }
 
-async function startNew(toSize) {
-  const next = await prepareEditor(toSize, hooks);
-  switchTo(next, 'SPRITES' + ext(toSize), false, null);
+// Starts the editor of `toSize` on a file, a kept work or nothing (New), in
+// place of the running one, once the user agrees to lose unsaved work. The
+// running editor stays as it was when the next cannot be had (no network,
+// or this build gone from the server) or does not take the file.
+async function startEditor(toSize, what = {}, { fileHandle = null, asked = false } = {}) {
+  if (busy) return false;
+  busy = true;
+  try {
+    const name = what.name || 'SPRITES' + ext(toSize);
+    const next = await Editor.prepare(toSize, { ...what, name });
+    if (!asked && !mayDiscard()) { next.cancel(); return false; }
+    // The work given up was kept: it goes with it.
+    forgetKept();
+    keptChanges = null;
+    forgetAfterKeep = null;
+    size = toSize;
+    // A sheet opens as a new graph file: it is saved as a download.
+    handle = fileHandle && next.name === what.name ? fileHandle : null;
+    testHooks.starts++;
+    const url = new URL(location.href);
+    url.searchParams.set('size', String(size));
+    history.replaceState(null, '', url.href);
+    await next.begin();
+    return true;
+  } catch (e) {
+    if (e instanceof EditorError && e.kind === 'refused') throw e;
+    unavailable(toSize, e);
+    return false;
+  } finally {
+    busy = false;
+    showSize();
+  }
+}
+
+// The editor of `toSize` could not be had: the running one goes on.
+function unavailable(toSize, e) {
+  const running = Editor.running ? ' sprite' + Editor.size + ' goes on as it was.' : '';
+  if (e && e.kind === 'gone') {
+    say('This version of the page is no longer on the server, so sprite' + toSize + ' cannot start.' + running + ' ', 'error');
+    offer('Load the new version', () => { if (mayDiscard()) location.reload(); });
+  } else {
+    say(textOf(e) + '.' + running, 'error');
+  }
 }
 
 // --- files in ---
 async function openFile(file, fileHandle) {
   const toSize = sizeOfName(file.name) || size;
   const bytes = new Uint8Array(await file.arrayBuffer());
-  const next = await prepareEditor(toSize, hooks);
-  const taken = next.take(file.name, bytes);
-  if (taken.problem !== undefined) {
-    next.retire();
-    say(taken.problem + ' Your work is as it was.', 'error');
-    return;
+  try {
+    if (await startEditor(toSize, { name: file.name, bytes }, { fileHandle })) say('');
+  } catch (e) {
+    say(textOf(e) + ' Your work is as it was.', 'error');
   }
-  if (!mayDiscard()) { next.retire(); return; }
-  // A sheet opens as a new graph file: it is saved as a download.
-  switchTo(next, taken.name, false, taken.name === file.name ? fileHandle : null);
-  say('');
 }
-// A file handed over by the system (an installed page's file handler).
-state.openFile = (file, fileHandle) => openFile(file, fileHandle || null).catch((e) => openFailed(file.name, e));
 function openFailed(name, e) {
   if (e && e.name === 'AbortError') return;
-  say(name + ' could not be opened: ' + (e.message || e), 'error');
+  say(name + ' could not be opened: ' + textOf(e), 'error');
 }
+// A file handed over by the system (an installed page's file handler).
+export const openHandedFile = (file, fileHandle) =>
+  openFile(file, fileHandle || null).catch((e) => openFailed(file.name, e));
 
 // --- kept works from earlier visits ---
 function showKept(works) {
@@ -264,7 +275,7 @@ function showKept(works) {
     restore.type = 'button';
     restore.className = 'restore-yes';
     restore.textContent = 'Restore';
-    restore.onclick = () => restoreWork(work).catch((e) => say(work.name + ' could not be restored: ' + e.message, 'error'));
+    restore.onclick = () => restoreWork(work).catch((e) => say(work.name + ' could not be restored: ' + textOf(e), 'error'));
     const discard = document.createElement('button');
     discard.type = 'button';
     discard.className = 'restore-no';
@@ -281,25 +292,22 @@ function showKept(works) {
 }
 
 async function restoreWork(work) {
-  const kept = await readWork(work.id);
-  if (!kept) throw new Error('it is no longer kept');
-  const next = await prepareEditor(kept.size, hooks);
-  if (!next.takeWork(kept.bytes)) { next.retire(); throw new Error('it was kept by another version of this page'); }
-  if (!mayDiscard()) { next.retire(); return; }
-  switchTo(next, kept.name, true, null);
+  const found = await readWork(work.id);
+  if (!found) throw new Error('it is no longer kept');
+  if (!await startEditor(found.size, { name: found.name, work: found.bytes })) return;
   if (work.id !== myId) forgetAfterKeep = work.id;
   showKept((await keptWorks(myId)).filter((w) => w.id !== work.id && w.id !== myId));
-  say('Restored ' + kept.name + '.');
+  say('Restored ' + found.name + '.');
 }
 
 // --- the buttons ---
-$('size').value = String(size);
+showSize();
 $('size').onchange = () => {
   const to = Number($('size').value);
-  if (mayDiscard()) startNew(to);
-  else $('size').value = String(size);
+  showSize();
+  startEditor(to);
 };
-$('new').onclick = () => { if (mayDiscard()) startNew(size); };
+$('new').onclick = () => { startEditor(size); };
 $('open').onclick = () => {
   fileOpen({ extensions: fileTypes, description: 'Graph files and PNG sheets' })
     .then((file) => openFile(file, file.handle).catch((e) => openFailed(file.name, e)), (e) => openFailed('The file', e));
@@ -309,32 +317,33 @@ $('open-file').onchange = () => {
   $('open-file').value = '';
   if (file) openFile(file, null).catch((e) => openFailed(file.name, e));
 };
-for (const [button, saveAs] of [['save', false], ['save-as', true]]) {
-  $(button).onclick = () => {
-    if (!editor || editor.ended !== null) { say('Nothing to save: the editor has ended.', 'error'); return; }
-    const name = editor.name;
-    saveWork(saveAs).catch((e) => failSave(name, e));
-  };
+function saveClicked(saveAs) {
+  if (!Editor.running) { say('Nothing to save: the editor has ended.', 'error'); return; }
+  const name = Editor.name;
+  saveWork(saveAs).catch((e) => failSave(name, e));
 }
+$('save').onclick = () => saveClicked(false);
+$('save-as').onclick = () => saveClicked(true);
 $('export').onclick = () => {
-  if (!editor || editor.ended !== null) { say('Nothing to export: the editor has ended.', 'error'); return; }
-  const sheet = baseName(editor.name) + '.png';
-  const run = editor.exportSheet(sheet);
-  if (run.problem !== undefined) { say(run.problem, 'error'); return; }
-  download(sheet, run.bytes, 'image/png');
-  say(run.text);
+  try {
+    const sheet = baseName(Editor.name) + '.png';
+    const run = Editor.exportSheet(sheet);
+    download(sheet, run.bytes, 'image/png');
+    say(run.text);
+  } catch (e) {
+    say(textOf(e), 'error');
+  }
 };
 $('level-file').onchange = () => {
   const file = $('level-file').files[0];
   if (file) convertLevel(file);
 };
 function convertLevel(file) {
-  if (!editor) { say('The editor is not ready yet.', 'error'); return; }
   file.arrayBuffer().then((buffer) => {
-    const run = editor.convertLevel(file.name, new Uint8Array(buffer));
+    const run = Editor.convertLevel(file.name, new Uint8Array(buffer));
     $('level-output').textContent = run.text + (run.status ? '\n(exit status ' + run.status + ')' : '');
     for (const made of run.made) download(made.name, made.bytes);
-  });
+  }).catch((e) => say(textOf(e), 'error'));
 }
 for (const [zone, act] of [[$('drop'), (f) => openFile(f, null).catch((e) => openFailed(f.name, e))],
                            [$('level'), convertLevel]]) {
@@ -348,7 +357,8 @@ for (const [zone, act] of [[$('drop'), (f) => openFile(f, null).catch((e) => ope
 }
 // Leaving with unsaved pictures asks; with everything saved, nothing does.
 window.addEventListener('beforeunload', (e) => {
-  if (!state.unsaved()) return;
+  if (!Editor.unsaved()) return;
+  keptChanges = null;
   keepNow();
   e.preventDefault();
   e.returnValue = '';
@@ -357,13 +367,17 @@ window.addEventListener('beforeunload', (e) => {
 // --- start: the editor at once; once it waits, the works other visits left
 // (the browser's storage is not opened while the editor starts) ---
 async function begin() {
-  await startNew(size).catch((e) => say(e.message, 'error'));
+  await startEditor(size);
   try {
     myId = await tabId();
     showKept(await keptWorks(myId));
+    keepNow();
   } catch (e) {
     storageFailed(e);
   }
-  state.listed = true;
+  testHooks.listed = true;
 }
-begin();
+// Resolves once the page has begun: the editor runs (or could not start)
+// and the works of earlier visits are listed. A file handed over before then
+// would be lost in the start.
+export const pageBegun = begin();

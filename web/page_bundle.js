@@ -1,5 +1,5 @@
-// The page's scripts as the one file the page loads, in the order they run:
-// page.js makes window.spritePage, which the others build on.
+// The page's scripts as the one file the page loads. Each listens to the
+// editor's events (editor.js); none reaches the module another way.
 import './page.js';
 import './keybar.js';
 import './pointer.js';

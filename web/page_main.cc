@@ -30,7 +30,9 @@
 #include "sprite/title.h"
 #include "tools/graphsheet.h"
 #include "tools/sheet_files.h"
+#include "web/page_keys.h"
 #include "web/page_machine.h"
+#include "web/page_status.h"
 #include "web/page_work.h"
 
 namespace {
@@ -38,6 +40,8 @@ namespace {
 using namespace ostrovan;
 
 sprite::EditorState* g_editor = nullptr;
+// What the editor last told the page about itself.
+web::StatusWatch g_status;
 pc::Machine* g_machine = nullptr;
 // The pictures the user's own file holds, as far as the page knows: the
 // editor's saved state goes back to them when a save of the editor's own
@@ -59,18 +63,6 @@ bool ReadStart(const std::string& name, std::size_t longest, std::vector<std::ui
 const std::size_t LongestGraphFile =
     std::max(graph_layout::MaxFileLength(graph_layout::LayoutFor(32)),
              graph_layout::MaxFileLength(graph_layout::LayoutFor(16)));
-
-std::vector<std::string> Lines(const char* text) {
-  std::vector<std::string> out;
-  std::string s(text);
-  for (std::size_t start = 0; start <= s.size();) {
-    std::size_t end = s.find('\n', start);
-    if (end == std::string::npos) end = s.size();
-    out.push_back(s.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
-}
 
 int GraphSheet(const std::vector<std::string>& args) {
   int status = RunProgramBody([&] { return tools::GraphSheet(HostDisk(), args); });
@@ -112,26 +104,8 @@ int ResumeEditor(sprite::EditorState& ed, pc::Machine& m, Disk& disk) {
   return 0;
 }
 
-}  // namespace
-
-extern "C" {
-
-// The size this build edits, 32 or 16.
-EMSCRIPTEN_KEEPALIVE int page_graph_size() {
-  return sprite::GraphSize;
-}
-
-// The text of the last answer.
-EMSCRIPTEN_KEEPALIVE const char* page_answer() {
-  return g_answer.c_str();
-}
-
-// Makes the file `name` in the current directory, as the user gave it, the
-// graph file the editor opens: a graph file as it is, a PNG sheet through
-// graphsheet's import. 0 when the editor can open it, its name then the
-// answer; otherwise the answer says why not (empty when graphsheet has said
-// so on the console).
-EMSCRIPTEN_KEEPALIVE int page_take_file(const char* name) {
+// page_take_file in the file's directory.
+int TakeFile(const char* name) {
   std::vector<std::uint8_t> bytes;
   if (!ReadStart(name, LongestGraphFile, bytes)) {
     g_answer = std::string(name) + " could not be read.";
@@ -151,18 +125,57 @@ EMSCRIPTEN_KEEPALIVE int page_take_file(const char* name) {
   return 0;
 }
 
-// 1 when the pictures differ from what their file holds.
-EMSCRIPTEN_KEEPALIVE int page_unsaved() {
-  return g_editor && !sprite::PicturesSaved(*g_editor);
+void Tell(const web::PageStatus& status) {
+  const std::string json = web::StatusJson(status);
+  EM_ASM(
+      {
+        if (Module.onEditorStatus) Module.onEditorStatus(UTF8ToString($0));
+      },
+      json.c_str());
 }
 
-// The graphs with pictures that a save now would leave out, as the title
-// says them; the answer, empty when none.
-EMSCRIPTEN_KEEPALIVE const char* page_left_out() {
-  g_answer.clear();
+// The page hears what changed, if anything.
+void TellChanges() {
   if (g_editor)
-    g_answer = sprite::LeftOutNote(sprite::WhatASaveKeeps(sprite::PictureRecords(*g_editor)));
+    if (auto status = g_status.Next(*g_editor)) Tell(*status);
+}
+
+// The editor is about to wait: the page hears what changed, then that it
+// waits.
+void Waiting() {
+  TellChanges();
+  EM_ASM(if (Module.onEditorWait) Module.onEditorWait(););
+}
+
+}  // namespace
+
+extern "C" {
+
+// The facts the page builds its keys and its picture from (FactsJson).
+EMSCRIPTEN_KEEPALIVE const char* page_facts() {
+  g_answer = web::FactsJson();
   return g_answer.c_str();
+}
+
+// The text of the last answer.
+EMSCRIPTEN_KEEPALIVE const char* page_answer() {
+  return g_answer.c_str();
+}
+
+// Makes the file `name` in directory `dir`, as the user gave it, the graph
+// file the editor opens: a graph file as it is, a PNG sheet through
+// graphsheet's import (its graph file made beside it). 0 when the editor can
+// open it, its name then the answer; otherwise the answer says why not
+// (empty when graphsheet has said so on the console).
+EMSCRIPTEN_KEEPALIVE int page_take_file(const char* dir, const char* name) {
+  char here[4096];
+  if (!getcwd(here, sizeof here) || chdir(dir) != 0) {
+    g_answer = std::string(name) + " could not be read.";
+    return 1;
+  }
+  const int refused = TakeFile(name);
+  if (chdir(here) != 0) return 1;
+  return refused;
 }
 
 // Writes the pictures as a save writes them to `name`, for the page to hand
@@ -194,6 +207,8 @@ EMSCRIPTEN_KEEPALIVE void page_note_saved(int save) {
   g_handed.reset();
   g_in_file = std::make_unique<sprite::Store>(g_editor->SavedPictures);
   if (g_editor->Running && g_machine) sprite::UpdateTitle(*g_editor, *g_machine);
+  // The page hears of it at once, not at the editor's next wait.
+  TellChanges();
 }
 
 // What the editor counts as saved is now in the user's file: the file it
@@ -209,7 +224,10 @@ EMSCRIPTEN_KEEPALIVE void page_save_lost() {
   if (!g_editor || !g_in_file) return;
   g_editor->SavedPictures = *g_in_file;
   g_editor->ShowSaveNote = false;
+  ++g_editor->Changes;
   if (g_editor->Running && g_machine) sprite::UpdateTitle(*g_editor, *g_machine);
+  // The page hears of it at once, not at the editor's next wait.
+  TellChanges();
 }
 
 // Writes the whole work, every graph as the editor holds it, to `name`; 0 or
@@ -241,12 +259,6 @@ EMSCRIPTEN_KEEPALIVE int page_export(const char* dir, const char* graphs, const 
   return status;
 }
 
-// graphsheet with its arguments one a line; its exit status, its messages on
-// the console as the desktop program prints them.
-EMSCRIPTEN_KEEPALIVE int page_graphsheet(const char* args) {
-  return GraphSheet(Lines(args));
-}
-
 // ZAMBRIL on a level file in directory `dir`, run there as the desktop
 // program is run in the file's directory; its exit status.
 EMSCRIPTEN_KEEPALIVE int page_zambril(const char* dir, const char* name) {
@@ -276,11 +288,11 @@ int main(int argc, char** argv) {
   // knows whether they paint or erase; SDL's own mouse made of a finger
   // would always paint.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  g_status = web::StatusWatch();
   int status = RunProgramBody([&] {
     auto window = pc::OpenWindowMachine(sprite::ProgramName());
     if (!window) return 1;
-    web::PageMachine machine(std::move(window),
-                             [] { EM_ASM(if (Module.onEditorWait) Module.onEditorWait();); });
+    web::PageMachine machine(std::move(window), [] { Waiting(); });
     auto ed = std::make_unique<sprite::EditorState>();
     g_editor = ed.get();
     g_machine = &machine;
@@ -295,6 +307,7 @@ int main(int argc, char** argv) {
   g_editor = nullptr;
   g_machine = nullptr;
   ConsoleFlush();
+  Tell(g_status.Ended());
   EM_ASM(
       {
         if (Module.onEditorEnd) Module.onEditorEnd($0);

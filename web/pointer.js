@@ -3,52 +3,49 @@
 // eraser); a second finger never paints. The page neither scrolls nor zooms
 // under a stroke, and a tap gives the picture the keyboard. The mouse stays
 // SDL's own.
-'use strict';
-(() => {
-  const page = window.spritePage;
-  // Each start of the editor brings a canvas of its own: the events are
-  // taken where they pass on their way up, and the canvas is the one hit.
-  const main = document.getElementById('drop');
-  let stroke = null;  // the pointer that paints, while it is down
+import { Editor } from './editor.js';
 
-  // Canvas pixels, through whatever size the page shows the canvas at.
-  function place(e) {
-    const canvas = document.getElementById('canvas');
-    const box = canvas.getBoundingClientRect();
-    return [Math.floor((e.clientX - box.left) * canvas.width / box.width),
-            Math.floor((e.clientY - box.top) * canvas.height / box.height)];
-  }
-  function send(e, buttons) {
-    const mod = page.module;
-    if (!mod || page.ended !== null || !mod._page_pointer) return;
-    const [x, y] = place(e);
-    mod._page_pointer(x, y, buttons);
-    if (mod.wakeEditor) mod.wakeEditor();
-  }
-  const erasing = (e) => document.getElementById('erase').checked || (e.buttons & 32) !== 0;
+// Each size's editor brings a canvas of its own: the events are taken where
+// they pass on their way up, and the canvas is the one hit.
+const main = document.getElementById('drop');
+let stroke = null;  // the pointer that paints, while it is down
 
-  main.addEventListener('pointerdown', (e) => {
-    const canvas = e.target;
-    if (e.pointerType === 'mouse' || canvas.id !== 'canvas') return;
-    // Kept from the browser: its mouse made of the touch, and its scrolling.
-    e.preventDefault();
-    canvas.focus({ preventScroll: true });
-    if (stroke !== null || !e.isPrimary) return;
-    stroke = { id: e.pointerId, buttons: erasing(e) ? 2 : 1 };
-    canvas.setPointerCapture(e.pointerId);
-    send(e, stroke.buttons);
-  });
-  main.addEventListener('pointermove', (e) => {
-    if (stroke === null || e.pointerId !== stroke.id) return;
-    // Every point the browser saw, so that a quick stroke stays whole.
-    const points = e.getCoalescedEvents ? e.getCoalescedEvents() : [];
-    for (const p of points.length ? points : [e]) send(p, stroke.buttons);
-  });
-  const end = (e) => {
-    if (stroke === null || e.pointerId !== stroke.id) return;
-    stroke = null;
-    send(e, 0);
-  };
-  main.addEventListener('pointerup', end);
-  main.addEventListener('pointercancel', end);
-})();
+// Canvas pixels, through whatever size the page shows the canvas at.
+function place(e) {
+  const canvas = Editor.canvas;
+  const box = canvas.getBoundingClientRect();
+  return [Math.floor((e.clientX - box.left) * canvas.width / box.width),
+          Math.floor((e.clientY - box.top) * canvas.height / box.height)];
+}
+function send(e, buttons) {
+  const [x, y] = place(e);
+  Editor.pointer(x, y, buttons);
+}
+const erasing = (e) => document.getElementById('erase').checked || (e.buttons & 32) !== 0;
+
+main.addEventListener('pointerdown', (e) => {
+  const canvas = e.target;
+  if (e.pointerType === 'mouse' || canvas !== Editor.canvas) return;
+  // Kept from the browser: its mouse made of the touch, and its scrolling.
+  e.preventDefault();
+  canvas.focus({ preventScroll: true });
+  if (stroke !== null || !e.isPrimary) return;
+  stroke = { id: e.pointerId, buttons: erasing(e) ? 2 : 1 };
+  canvas.setPointerCapture(e.pointerId);
+  send(e, stroke.buttons);
+});
+main.addEventListener('pointermove', (e) => {
+  if (stroke === null || e.pointerId !== stroke.id) return;
+  // Every point the browser saw, so that a quick stroke stays whole.
+  const points = e.getCoalescedEvents ? e.getCoalescedEvents() : [];
+  for (const p of points.length ? points : [e]) send(p, stroke.buttons);
+});
+const end = (e) => {
+  if (stroke === null || e.pointerId !== stroke.id) return;
+  stroke = null;
+  send(e, 0);
+};
+main.addEventListener('pointerup', end);
+main.addEventListener('pointercancel', end);
+// A new run starts with no stroke under way.
+Editor.addEventListener('started', () => { stroke = null; });

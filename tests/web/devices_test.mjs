@@ -4,46 +4,27 @@
 // Edits are checked against the desktop build run through its script backend.
 //   node devices_test.mjs PAGE_DIR DESKTOP_BIN WORK_DIR SCREENSHOT_DIR
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
 import path from 'node:path';
-import { browserPath, serve } from './serve.mjs';
-import { check, finish, settled } from './checks.mjs';
 
-const modules = createRequire(path.join(process.env.NODE_PATH, 'x'));
-const puppeteer = modules('puppeteer-core');
+import { desktop as runDesktop, launch, modules, ready as editorReady, screen, settled } from './browser.mjs';
+import { check, finish } from './checks.mjs';
+import { serve } from './serve.mjs';
+
 const axePath = modules.resolve('axe-core/axe.min.js');
 
 const [pageDir, desktopBin, work, shots] = process.argv.slice(2);
 const fixture = path.join(path.dirname(new URL(import.meta.url).pathname), 'fixtures', 'EDIT.D32');
 fs.rmSync(work, { recursive: true, force: true });
-const downloads = path.join(work, 'downloads');
-fs.mkdirSync(downloads, { recursive: true });
+fs.mkdirSync(work, { recursive: true });
 fs.mkdirSync(shots, { recursive: true });
 
-
 // The desktop editor run through its script backend in a directory of its own.
-function desktop(dir, args, script) {
-  fs.mkdirSync(dir, { recursive: true });
-  fs.writeFileSync(path.join(dir, 'script'), script.join('\n') + '\n');
-  execFileSync(path.join(desktopBin, 'sprite32'), args, {
-    cwd: dir, env: { SPRITE_SCRIPT: 'script', PATH: '/usr/bin:/bin' }, encoding: 'latin1',
-  });
-}
+const desktop = (dir, args, script) => runDesktop(desktopBin, 'sprite32', dir, args, script);
 
 const server = await serve(pageDir);
 const url = server.url;
-const browser = await puppeteer.launch({
-  executablePath: browserPath(),
-  headless: true,
-  userDataDir: path.join(work, 'profile'),
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync'],
-  defaultViewport: null,
-});
-const cdp = await browser.target().createCDPSession();
-await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+const { browser, downloaded } = await launch(work);
 
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const tablet = { width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
@@ -81,15 +62,11 @@ async function openPage(viewport, query = '', { inputAlone = false } = {}) {
 // test left in the browser's storage), and the page has listed those works
 // above the picture, so that nothing moves the picture any more.
 async function ready(page) {
-  await page.waitForFunction(() => window.spritePage && window.spritePage.ready && window.spritePage.listed);
-}
-// Waits until the key bar offers the keys of screen `kind` (1 start, 2 editing,
-// 3 question, 4 continue).
-async function screen(page, kind) {
-  await page.waitForFunction((k) => document.getElementById('keybar').dataset.screen === String(k), {}, kind);
+  await editorReady(page);
+  await page.waitForFunction(() => window.spritePage.listed);
 }
 // Taps a key of the bar and waits until the editor has taken it and waits
-// again.
+// again, its key bar showing the keys of the screen it says it shows.
 async function tapKey(page, name) {
   const button = await page.waitForSelector(`#keybar button[aria-label="${name}"]`);
   // The click a tap makes may come after the tap's own events: the key is
@@ -102,21 +79,7 @@ async function tapKey(page, name) {
   await button.tap();
   await page.waitForFunction(() => window.keyTapped);
   await settled(page);
-  await page.waitForFunction(() => window.spritePage.ended !== null ||
-      document.getElementById('keybar').dataset.screen === String(window.spritePage.module._page_screen_kind()));
-}
-// Waits for the download named `name` and returns its bytes.
-async function downloaded(name) {
-  const file = path.join(downloads, name);
-  for (let i = 0; i < 200; ++i) {
-    if (fs.existsSync(file) && fs.statSync(file).size > 0) {
-      const bytes = fs.readFileSync(file);
-      fs.rmSync(file);
-      return bytes;
-    }
-    await new Promise((r) => setTimeout(r, 50));
-  }
-  throw new Error('no download of ' + name);
+  await page.waitForFunction(() => document.getElementById('keybar').dataset.screen === window.spritePage.editor.status.screen);
 }
 // The page position of mode 13h pixel (x, y), through the picture's scale.
 async function at(page, x, y) {
@@ -130,7 +93,7 @@ const colourChanged = (page, x, y, before) =>
 // A drag by one finger through mode 13h pixels `points`, by real touch events.
 // `during` runs while the finger is still down.
 async function fingerDrag(page, points, during) {
-  const touch = page.target().createCDPSession ? await page.target().createCDPSession() : null;
+  const touch = await page.target().createCDPSession();
   const first = await at(page, ...points[0]);
   await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [first] });
   for (const p of points.slice(1))
@@ -156,9 +119,9 @@ await check('a session by finger and on-screen keys alone saves what the desktop
   desktop(dir, ['SPRITES.D32'], ['line', ...driver(diagonal, 1), ...driver(erased, 2), 'key +',
                                  ...driver(undone, 1), 'key U', 'key S', 'key Esc', 'key N']);
   const page = await openPage(tablet, '', { inputAlone: true });
-  await screen(page, 1);
+  await screen(page, 'start');
   await tapKey(page, 'Start editing');
-  await screen(page, 2);
+  await screen(page, 'editing');
   // The stroke shows while the finger is still on the glass, woken by the
   // touch itself.
   const [mx, my] = diagonal[15];
@@ -175,9 +138,9 @@ await check('a session by finger and on-screen keys alone saves what the desktop
   const saved = await downloaded('SPRITES.D32');
   assert.ok(saved.equals(fs.readFileSync(path.join(dir, 'SPRITES.D32'))), 'the saved file differs from the desktop one');
   await tapKey(page, 'End editing');
-  await screen(page, 3);
+  await screen(page, 'question');
   await tapKey(page, 'No, do not save');
-  await page.waitForFunction(() => window.spritePage.ended !== null);
+  await screen(page, 'ended');
   await page.close();
 });
 
@@ -186,7 +149,7 @@ await check('a session by finger and on-screen keys alone saves what the desktop
 await check('the editor wakes for each input: a plain click on a key, a mouse drag, a finger after a cancelled touch', async () => {
   const page = await openPage(tablet, '', { inputAlone: true });
   await tapKey(page, 'Start editing');
-  await screen(page, 2);
+  await screen(page, 'editing');
   // A click with no pointer or key event before it, as assistive tools
   // send; the picture has the keyboard already, so no focus event comes.
   await page.focus('#canvas');
@@ -237,25 +200,25 @@ await check('every key of the bar gives the editor the key the keyboard gives', 
                 ['Cursor up', 'Up'], ['Cursor left', 'Left'], ['Clear cell', 'W']];
   const page = await openPage(laptop);
   await (await page.$('#open-file')).uploadFile(fixture);
-  await page.waitForFunction(() => window.spritePage.editor().name === 'EDIT.D32' && window.spritePage.ready);
+  await page.waitForFunction(() => window.spritePage.editor.name === 'EDIT.D32' && window.spritePage.editor.status !== null);
   await tapKey(page, 'Start editing');
-  await screen(page, 2);
+  await screen(page, 'editing');
   for (const [name] of keys) {
     await tapKey(page, name);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'canvas', name + ' kept the keyboard');
   }
   await tapKey(page, 'Help');
-  await screen(page, 4);
+  await screen(page, 'help');
   await tapKey(page, 'Continue');
-  await screen(page, 2);
+  await screen(page, 'editing');
   await tapKey(page, 'All graphs');
-  await screen(page, 4);
+  await screen(page, 'all-graphs');
   let pages = 0;
-  while (await page.$eval('#keybar', (b) => b.dataset.screen) === '4') {
+  while (await page.$eval('#keybar', (b) => b.dataset.screen) === 'all-graphs') {
     await tapKey(page, 'Continue');
     ++pages;
   }
-  await screen(page, 2);
+  await screen(page, 'editing');
   await tapKey(page, 'Save');
   const saved = await downloaded('EDIT.D32');
   const dir = path.join(work, 'every-key');
@@ -271,7 +234,7 @@ await check('every key of the bar gives the editor the key the keyboard gives', 
 await check('a second finger never paints', async () => {
   const page = await openPage(tablet);
   await tapKey(page, 'Start editing');
-  await screen(page, 2);
+  await screen(page, 'editing');
   const touch = await page.target().createCDPSession();
   const one = await at(page, 10, 10), two = await at(page, 60, 60);
   await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...one, id: 1 }] });
@@ -295,7 +258,7 @@ await check('the page fits a phone, a tablet and a laptop without scrolling side
     const page = await openPage(viewport);
     await page.click('#canvas');
     await page.keyboard.press('Enter');
-    await screen(page, 2);
+    await screen(page, 'editing');
     const shape = await page.evaluate(() => {
       const c = document.getElementById('canvas').getBoundingClientRect();
       const bar = document.getElementById('keybar').getBoundingClientRect();
@@ -358,23 +321,32 @@ await check('a graph file handed over by the system opens in the editor', async 
     Object.defineProperty(window, 'launchQueue', { value: queue, configurable: true });
   }, [...fs.readFileSync(fixture)]);
   await page.goto(url + 'index.html?size=32');
-  await page.waitForFunction(() => window.spritePage.ready && window.spritePage.editor().name === 'EDIT.D32');
+  await page.waitForFunction(() => window.spritePage.editor.status !== null && window.spritePage.editor.name === 'EDIT.D32');
   await page.close();
 });
 
-await check('after the first visit the page opens and edits with no network', async () => {
+await check('after the first visit the page opens and edits with no network, in either size', async () => {
   const page = await openPage(phone);
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null && window.spritePage.keptOffline);
+  // The worker keeps the editor running and, once the page is idle, the other.
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null &&
+                                   String(window.spritePage.keptOffline) === '32,16');
   await server.stop();
   try {
     await page.setOfflineMode(true);
     await page.reload();
     await ready(page);
+    for (const size of ['16', '32']) {
+      const runs = await page.evaluate(() => window.spritePage.editor.runs);
+      await page.select('#size', size);
+      await page.waitForFunction((n) => window.spritePage.editor.runs > n && window.spritePage.editor.status !== null, {}, runs);
+      assert.equal(await page.evaluate(() => window.spritePage.editor.size), Number(size));
+    }
+    await settled(page);
     await tapKey(page, 'Start editing');
-    await screen(page, 2);
+    await screen(page, 'editing');
     const before = await colourAt(page, 10, 10);
     await fingerDrag(page, [[10, 10]]);
-    await page.waitForFunction(() => / - modified/.test(document.title));
+    await page.waitForFunction(() => window.spritePage.editor.status.modified);
     assert.notEqual(await colourAt(page, 10, 10), before);
   } finally {
     await page.setOfflineMode(false);
@@ -383,44 +355,12 @@ await check('after the first visit the page opens and edits with no network', as
   await page.close();
 });
 
-await check('a new build of the page is offered when ready and then replaces the old one whole', async () => {
-  // A server of its own, on a copy of the page that becomes the next build.
-  const copy = path.join(work, 'next-build');
-  fs.cpSync(pageDir, copy, { recursive: true });
-  const other = await serve(copy);
-  try {
-    const page = await browser.newPage();
-    await page.setViewport(laptop);
-    await page.goto(other.url + 'index.html');
-    await ready(page);
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null && window.spritePage.keptOffline);
-    const oldStores = await page.evaluate(() => caches.keys());
-    fs.appendFileSync(path.join(copy, 'page.js'), '/* the next build */\n');
-    const sw = fs.readFileSync(path.join(copy, 'sw.js'), 'utf8');
-    fs.writeFileSync(path.join(copy, 'sw.js'), sw.replace(/const version = '([^']*)'/, "const version = 'next-$1'"));
-    await page.reload();
-    await ready(page);
-    await page.waitForFunction(() => /new version of the page is ready/.test(document.getElementById('message').textContent));
-    // Until asked, the page runs wholly from the old build.
-    assert.ok(!(await page.evaluate(async () => (await fetch('page.js')).text())).includes('next build'));
-    await Promise.all([page.waitForNavigation(), page.click('#message button')]);
-    await ready(page);
-    assert.ok((await page.evaluate(async () => (await fetch('page.js')).text())).includes('next build'));
-    const stores = await page.evaluate(() => caches.keys());
-    assert.equal(stores.length, 1, 'stores: ' + stores.join(', '));
-    assert.ok(!oldStores.includes(stores[0]), 'the old build\'s store is still in use');
-    await page.close();
-  } finally {
-    await other.stop();
-  }
-});
-
 await check('axe finds nothing serious; the picture is named, shows its focus and lets Tab go', async () => {
   for (const viewport of [laptop, phone]) {
     const page = await openPage(viewport);
     await page.click('#canvas');
     await page.keyboard.press('Enter');
-    await screen(page, 2);
+    await screen(page, 'editing');
     await page.addScriptTag({ path: axePath });
     const found = await page.evaluate(async () => (await window.axe.run()).violations
       .filter((v) => v.impact === 'serious' || v.impact === 'critical')

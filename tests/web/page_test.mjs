@@ -5,19 +5,16 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
 import path from 'node:path';
 
-import { check, finish, settled } from './checks.mjs';
-import { browserPath, serve } from './serve.mjs';
-
-// puppeteer-core comes from the build tree (npm ci of this folder's lock file).
-const puppeteer = createRequire(path.join(process.env.NODE_PATH, 'x'))('puppeteer-core');
+import { alive, canvasPicture, desktop as runDesktop, launch, ready as editorReady, restarted as editorRestarted,
+         samePicture, settled, starts as editorStarts } from './browser.mjs';
+import { check, finish } from './checks.mjs';
+import { serve } from './serve.mjs';
 
 const [pageDir, desktopBin, work, fixtures, screenshot] = process.argv.slice(2);
 fs.rmSync(work, { recursive: true, force: true });
-const downloads = path.join(work, 'downloads');
-fs.mkdirSync(downloads, { recursive: true });
+fs.mkdirSync(work, { recursive: true });
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 // Waits until `cond()`, a condition on this side of the browser, holds.
@@ -29,18 +26,7 @@ async function until(cond, what) {
   throw new Error('waited in vain for ' + what);
 }
 
-// The desktop editor run through its script backend in a directory of its own.
-function desktop(program, dir, args, script) {
-  fs.mkdirSync(dir, { recursive: true });
-  fs.writeFileSync(path.join(dir, 'script'), script.join('\n') + '\n');
-  try {
-    return execFileSync(path.join(desktopBin, program), args, {
-      cwd: dir, env: { SPRITE_SCRIPT: 'script', PATH: '/usr/bin:/bin' }, encoding: 'latin1',
-    });
-  } catch (e) {
-    return { status: e.status, stdout: e.stdout };
-  }
-}
+const desktop = (program, dir, args, script) => runDesktop(desktopBin, program, dir, args, script);
 
 // The names of the works kept in the browser's storage, read straight from it.
 const keptNamesScript = () => {
@@ -60,19 +46,10 @@ const keptNamesScript = () => {
 };
 const server = await serve(pageDir);
 const url = server.url + 'index.html';
-const browser = await puppeteer.launch({
-  executablePath: browserPath(),
-  headless: true,
-  userDataDir: path.join(work, 'profile'),
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync'],
-  defaultViewport: { width: 1400, height: 1300 },
-});
+const { browser, downloaded, downloads } = await launch(work, { viewport: { width: 1400, height: 1300 } });
 const page = await browser.newPage();
 page.setDefaultTimeout(20000);
 await page.evaluateOnNewDocument(keptNamesScript);
-const cdp = await browser.target().createCDPSession();
-await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
 // The page must never reach beyond the server it came from.
 const origin = new URL(url).origin;
 const strangers = [];
@@ -82,19 +59,10 @@ page.on('request', (r) => {
   else fetched.push(path.basename(new URL(r.url()).pathname));
 });
 
-async function ready(on = page) {
-  await on.waitForFunction(() => window.spritePage && window.spritePage.ready);
-  await settled(on);
-}
-// How many times the page has started an editor; with restarted(), waits for
-// the start that follows (a new file, another size, a kept work).
-const starts = (on = page) => on.evaluate(() => (window.spritePage ? window.spritePage.starts : 0));
-async function restarted(before, on = page) {
-  await on.waitForFunction((n) => window.spritePage && window.spritePage.starts > n && window.spritePage.ready,
-                           {}, before);
-  await settled(on);
-}
-const unsaved = (on = page) => on.evaluate(() => window.spritePage.unsaved());
+const ready = (on = page) => editorReady(on);
+const starts = (on = page) => editorStarts(on);
+const restarted = (before, on = page) => editorRestarted(on, before);
+const unsaved = (on = page) => on.evaluate(() => window.spritePage.editor.unsaved());
 async function message(on = page) {
   await on.waitForFunction(() => document.getElementById('message').textContent !== '');
   return on.$eval('#message', (m) => m.className + ': ' + m.textContent);
@@ -107,21 +75,6 @@ const keptNames = () => page.evaluate(() => window.keptNamesNow());
 const picked = async (name) => Buffer.from(await page.evaluate(async (n) =>
   Array.from(new Uint8Array(await (await window[n].getFile()).arrayBuffer())), name));
 const clearMessage = (on = page) => on.$eval('#message', (m) => { m.textContent = ''; });
-// Waits for the next download named `name` and returns its bytes.
-async function downloaded(name) {
-  const file = path.join(downloads, name);
-  for (let i = 0; i < 100; ++i) {
-    // The browser writes a download under another name and renames it
-    // when it is whole.
-    if (fs.existsSync(file)) {
-      const bytes = fs.readFileSync(file);
-      fs.rmSync(file);
-      return bytes;
-    }
-    await sleep(100);
-  }
-  throw new Error('no download of ' + name + ' (have: ' + fs.readdirSync(downloads).join(', ') + ')');
-}
 // A key as puppeteer names it; "Control+y" holds Control down around y.
 // `text` is what the key types where puppeteer's own table has none that a
 // browser would give (its "+" is the keypad's, typing nothing).
@@ -146,39 +99,6 @@ async function click(x, y) {
 }
 async function upload(selector, file) {
   await (await page.waitForSelector(selector)).uploadFile(file);
-}
-// The canvas read back: the picture at 320x200, one pixel of each block of
-// the canvas's own pixels that shows one of the picture's.
-async function canvasPicture() {
-  return page.evaluate(() => {
-    const c = document.getElementById('canvas');
-    const copy = document.createElement('canvas');
-    copy.width = c.width;
-    copy.height = c.height;
-    copy.getContext('2d').drawImage(c, 0, 0);
-    const d = copy.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-    const out = [];
-    const scale = c.width / 320;
-    for (let y = 0; y < 200; ++y)
-      for (let x = 0; x < 320; ++x) {
-        const i = (y * scale * c.width + x * scale) * 4;
-        out.push(d[i] * 65536 + d[i + 1] * 256 + d[i + 2]);
-      }
-    return { width: c.width, height: c.height, pixels: out };
-  });
-}
-// True when the two pictures are the same one: each palette index of the
-// desktop's shot is always one colour on the canvas, and each colour one index.
-function samePicture(pgm, canvas) {
-  const indexes = pgm.subarray(pgm.length - 320 * 200);
-  const toColour = new Map(), toIndex = new Map();
-  for (let i = 0; i < indexes.length; ++i) {
-    const a = indexes[i], b = canvas.pixels[i];
-    if ((toColour.has(a) && toColour.get(a) !== b) || (toIndex.has(b) && toIndex.get(b) !== a)) return false;
-    toColour.set(a, b);
-    toIndex.set(b, a);
-  }
-  return true;
 }
 
 const fixture = path.join(fixtures, 'EDIT.D32');  // sprite32's 3 graphs
@@ -219,12 +139,12 @@ async function openByUpload(file, on = page) {
 async function enter() {
   await page.click('#canvas');
   await key('Enter');
-  await page.waitForFunction(() => / - graph /.test(document.title));
+  await page.waitForFunction(() => window.spritePage.editor.status.screen === 'editing');
 }
 // A change to graph 0 (a row turned round), and the title saying so.
 async function change() {
   await key('h');
-  await page.waitForFunction(() => window.spritePage.unsaved());
+  await page.waitForFunction(() => window.spritePage.editor.unsaved());
 }
 // The dialogs the page opens, answered by `answer` (true accepts).
 function dialogs(on = page) {
@@ -243,7 +163,10 @@ await check('the page loads with the editor waiting, titled as the window', asyn
   await ready();
   // The editor it opens is fetched once, begun by the page's head; the
   // other size's only when it is chosen.
-  assert.deepEqual(fetched.filter((n) => /^sprite\d+\./.test(n)).sort(), ['sprite32.js', 'sprite32.wasm']);
+  const editors = fetched.filter((n) => /^sprite\d+\./.test(n));
+  assert.equal(editors.length, 2, editors.join(', '));
+  assert.ok(editors.some((n) => /^sprite32\.[0-9a-f]{12}\.js$/.test(n)), editors.join(', '));
+  assert.ok(editors.some((n) => /^sprite32\.[0-9a-f]{12}\.wasm$/.test(n)), editors.join(', '));
   assert.equal(await page.title(), 'sprite32');
   const size = await page.$eval('#canvas', (c) => [c.width, c.height]);
   // The text picture's own pixels; the page scales the canvas, not the
@@ -262,7 +185,7 @@ for (const size of [32, 16]) {
     for (const [k, , text] of keysThere) await key(k, text);
     await page.mouse.move(5, 5);
     await settled(page);
-    if (!samePicture(there.picture, await canvasPicture())) {
+    if (!samePicture(there.picture, await canvasPicture(page))) {
       await page.screenshot({ path: path.join(work, 'canvas' + size + '.png') });
       assert.fail('the canvas shows another picture than the desktop (see canvas' + size + '.png and ' +
                   'desktop' + size + '/picture.pgm); title ' + await page.title() + ', the desktop\'s ' + there.title);
@@ -350,7 +273,7 @@ await check('a save cut short by an empty graph warns, keeps the whole work, and
   await openByUpload(fixture);
   await enter();
   await key('i');
-  await page.waitForFunction(() => window.spritePage.unsaved());
+  await page.waitForFunction(() => window.spritePage.editor.unsaved());
   await clearMessage();
   const keptBefore = await page.evaluate(() => window.spritePage.autosaves);
   await page.click('#save');
@@ -395,6 +318,30 @@ await check('a save cut short by an empty graph warns, keeps the whole work, and
   page.removeAllListeners('dialog');
 });
 
+await check('the work is kept when the editor\'s work changes, not when the pointer only moves', async () => {
+  await openByUpload(fixture);
+  await enter();
+  const kept = () => page.evaluate(() => window.spritePage.autosaves);
+  const before = await kept();
+  await change();
+  await page.waitForFunction((n) => window.spritePage.autosaves > n, {}, before);
+  const once = await kept();
+  const box = await (await page.$('#canvas')).boundingBox();
+  for (let i = 0; i < 10; ++i) {
+    await page.mouse.move(box.x + box.width * 0.8 + i, box.y + box.height * 0.8);
+    await settled(page);
+  }
+  assert.equal(await kept(), once, 'pointer moves kept the work again');
+  await key('Space');
+  await page.waitForFunction((n) => window.spritePage.autosaves > n, {}, once);
+  const asked = dialogs();
+  asked.answer = true;
+  const fresh = await starts();
+  await page.click('#new');
+  await restarted(fresh);
+  page.removeAllListeners('dialog');
+});
+
 // Yes at the save question writes the file as far as the first empty graph;
 // with pictures behind it, the editor says which and goes on editing.
 await check('End, Yes with an empty graph before pictures: the editor goes on, the work stays kept', async () => {
@@ -408,8 +355,8 @@ await check('End, Yes with an empty graph before pictures: the editor goes on, t
   await key('y');
   assert.ok((await downloaded('EDIT.D32')).equals(fixtureBytes.subarray(0, 128)));
   assert.equal(await message(), 'warning: Saved EDIT.D32 (a download), but not all of it: graphs 1-3 not saved: graph 0 is empty.');
-  assert.equal(await page.evaluate(() => window.spritePage.ended), null, 'the editor ended');
-  assert.equal(await page.$eval('#keybar', (b) => b.dataset.screen), '4', 'no Continue after the message');
+  assert.ok(await page.evaluate(() => window.spritePage.editor.running), 'the editor ended');
+  assert.equal(await page.$eval('#keybar', (b) => b.dataset.screen), 'message', 'no Continue after the message');
   await key('Enter');
   assert.equal(await page.title(), 'sprite32 - EDIT.D32 - graph 0 - modified - saved 0 graphs - graphs 1-3 not saved: graph 0 is empty');
   assert.ok(await unsaved());
@@ -428,7 +375,7 @@ await check('End, Yes with an empty graph before pictures: the editor goes on, t
   await key('Escape');
   await key('y');
   assert.ok((await downloaded('EDIT.D32')).equals(fixtureBytes));
-  await page.waitForFunction(() => window.spritePage.ended === 0);
+  await page.waitForFunction(() => window.spritePage.editor.status.screen === 'ended');
   await page.waitForFunction(async () => !(await window.keptNamesNow()).includes('EDIT.D32'));
 });
 
@@ -455,12 +402,12 @@ await check('a work thrown away at New is not offered on the next visit', async 
 await check('a lower-case .d16 opens in sprite16', async () => {
   const chosen = await starts();
   await page.select('#size', '32');
-  await page.waitForFunction((n) => window.spritePage.starts >= n && window.spritePage.ready, {}, chosen);
+  await page.waitForFunction((n) => window.spritePage.starts >= n && window.spritePage.editor.status !== null, {}, chosen);
   const file = path.join(work, 'lower.d16');
   fs.copyFileSync(fixture16, file);
   await openByUpload(file);
   assert.equal(await page.$eval('#size', (e) => e.value), '16');
-  assert.equal(await page.evaluate(() => window.spritePage.editor().name), 'lower.d16');
+  assert.equal(await page.evaluate(() => window.spritePage.editor.name), 'lower.d16');
   await page.click('#save');
   assert.ok((await downloaded('lower.d16')).equals(fs.readFileSync(fixture16)));
 });
@@ -484,7 +431,7 @@ await check('New asks before it throws away work that was never saved, and keeps
   const asked = dialogs();
   await enter();
   await key('Space');
-  await page.waitForFunction(() => window.spritePage.unsaved());
+  await page.waitForFunction(() => window.spritePage.editor.unsaved());
   assert.match(await page.title(), / - modified/);
   const before = await starts();
   await page.click('#new');
@@ -507,16 +454,16 @@ await check('leaving with unsaved pictures asks; with everything saved, nothing 
     const asked = dialogs(tab);
     await tab.click('#canvas');
     await tab.keyboard.press('Enter');
-    await tab.waitForFunction(() => / - graph /.test(document.title));
+    await tab.waitForFunction(() => window.spritePage.editor.status.screen === 'editing');
     await tab.keyboard.press('Space');
-    await tab.waitForFunction(() => window.spritePage.unsaved());
+    await tab.waitForFunction(() => window.spritePage.editor.unsaved());
     await tab.close({ runBeforeUnload: true });
     await until(() => asked.types.length > 0, 'closing to ask');
     assert.deepEqual(asked.types, ['beforeunload']);
     assert.ok(!tab.isClosed(), 'the tab closed though the answer was to stay');
     await tab.click('#save');
     await downloaded('SPRITES.D16');
-    await tab.waitForFunction(() => !window.spritePage.unsaved());
+    await tab.waitForFunction(() => !window.spritePage.editor.unsaved());
     const closed = new Promise((resolve) => tab.once('close', resolve));
     await tab.close({ runBeforeUnload: true });
     await closed;
@@ -537,12 +484,12 @@ await check('each tab keeps its own work: a live tab\'s is never offered, a clos
     const tabsFile = path.join(work, 'TABS.D32');
     fs.copyFileSync(fixture, tabsFile);
     await (await a.waitForSelector('#open-file')).uploadFile(tabsFile);
-    await a.waitForFunction(() => window.spritePage.starts > 1 && window.spritePage.ready);
+    await a.waitForFunction(() => window.spritePage.starts > 1 && window.spritePage.editor.status !== null);
     await a.click('#canvas');
     await a.keyboard.press('Enter');
-    await a.waitForFunction(() => / - graph /.test(document.title));
+    await a.waitForFunction(() => window.spritePage.editor.status.screen === 'editing');
     await a.keyboard.press('h');
-    await a.waitForFunction(() => window.spritePage.unsaved() && window.spritePage.autosaves > 0);
+    await a.waitForFunction(() => window.spritePage.editor.unsaved() && window.spritePage.autosaves > 0);
     // Tab B, opened while A is live, is offered nothing of A's.
     const b = await open();
     await b.goto(url + '?size=32');
@@ -552,7 +499,7 @@ await check('each tab keeps its own work: a live tab\'s is never offered, a clos
     await b.close();
     // A closes: the next visit is offered its work, and gets it back whole.
     const kept = await a.evaluate(() => {
-      const bytes = window.spritePage.editor().work();
+      const bytes = window.spritePage.editor.work();
       return Array.from(bytes);
     });
     await a.close();
@@ -565,9 +512,9 @@ await check('each tab keeps its own work: a live tab\'s is never offered, a clos
     assert.match(offered[0], /^TABS\.D32 \(sprite32\), kept /);
     await c.evaluate(() => Array.from(document.querySelectorAll('#restore-list li'))
       .find((li) => li.textContent.startsWith('TABS.D32')).querySelector('.restore-yes').click());
-    await c.waitForFunction(() => window.spritePage.starts > 1 && window.spritePage.ready);
+    await c.waitForFunction(() => window.spritePage.starts > 1 && window.spritePage.editor.status !== null);
     assert.equal(await c.$eval('#size', (e) => e.value), '32');
-    assert.deepEqual(await c.evaluate(() => Array.from(window.spritePage.editor().work())), kept);
+    assert.deepEqual(await c.evaluate(() => Array.from(window.spritePage.editor.work())), kept);
     // Kept under C's key now, and A's entry gone: a fourth tab is offered nothing.
     await c.waitForFunction(() => window.spritePage.autosaves > 0);
     const d = await open();
@@ -611,7 +558,7 @@ await check('a file opened through the file picker is saved back into itself', a
   // A second save: "Saved" only once the file holds it.
   await page.focus('#canvas');
   await key('v');
-  await page.waitForFunction(() => window.spritePage.unsaved());
+  await page.waitForFunction(() => window.spritePage.editor.unsaved());
   await clearMessage();
   await page.click('#save');
   assert.equal(await message(), ': Saved EDIT.D32.');
@@ -705,8 +652,8 @@ await check('a server that sends the WebAssembly as plain bytes still starts the
     await other.goto(plain.url + 'index.html');
     await ready(other);
     assert.equal(await other.title(), 'sprite32');
-    // Once as the head began it, once more for its bytes.
-    assert.deepEqual(asked.filter((n) => n.endsWith('.wasm')), ['sprite32.wasm', 'sprite32.wasm']);
+    // Once: compiled from its bytes rather than as they came.
+    assert.equal(asked.filter((n) => n.endsWith('.wasm')).length, 1, asked.join(', '));
   } finally {
     await other.close();
     await plain.stop();
@@ -733,6 +680,41 @@ await check('the level converter gives what the desktop ZAMBRIL gives', async ()
       fs.rmSync(path.join(levelDir, lvl));
     }
   }
+});
+
+await check('New, Open, kept works and size switches leave one editor alive and the listeners as they were', async () => {
+  // Whatever an earlier case left unsaved may go.
+  const asked = dialogs();
+  asked.answer = true;
+  // One round: New, Open, the other size and back, and a kept work restored.
+  const round = async () => {
+    let before = await starts();
+    await page.click('#new');
+    await restarted(before);
+    await openByUpload(fixture);
+    for (const to of ['16', '32']) {
+      before = await starts();
+      await page.select('#size', to);
+      await restarted(before);
+    }
+    // A kept work, put back through the editor as Restore puts it.
+    const runs = await page.evaluate(() => window.spritePage.editor.runs);
+    await page.evaluate(async () => {
+      const editor = window.spritePage.editor;
+      await (await editor.prepare(editor.size, { name: editor.name, work: editor.work() })).begin();
+    });
+    await page.waitForFunction((n) => window.spritePage.editor.runs > n && window.spritePage.editor.status !== null,
+                               {}, runs);
+    await settled(page);
+  };
+  await round();
+  const first = await alive(page);
+  assert.equal(first.instances, 1, 'editors alive after one round: ' + first.instances);
+  for (let i = 0; i < 9; ++i) await round();
+  const later = await alive(page);
+  assert.equal(later.instances, 1, 'editors alive after ten rounds: ' + later.instances);
+  assert.equal(later.listeners, first.listeners, 'the listeners on the window and the document grew');
+  page.removeAllListeners('dialog');
 });
 
 await check('nothing was fetched from anywhere but the page\'s own server', async () => {
