@@ -248,6 +248,25 @@ class PageEditor extends EventTarget {
     this.noteFile();
   }
 
+  // Where the user is, in the editor's words: the status line.
+  statusLine() {
+    return this.call((m) => (this.running ? m.UTF8ToString(m._page_status_line()) : ''));
+  }
+  // The part of the picture the screen uses, in canvas pixels:
+  // {left, top, width, height, text}.
+  textRect() {
+    return this.call((m) => JSON.parse(m.UTF8ToString(m._page_text_rect())));
+  }
+  // The work under a new file name, as a Save as… gives it: the editor's own
+  // saves, its title and its status name it from now on.
+  rename(name) {
+    this.call((m) => {
+      if (!this.running) throw new EditorError('Nothing to rename: the editor has ended.');
+      if (this.withString(m, name, (p) => m._page_rename(p)) !== 0) throw new EditorError(name + ' cannot be a file\'s name.');
+      this.name = name;
+    });
+  }
+
   // The pictures as a save writes them: { bytes, number }. They count as
   // saved only once noteSaved(number) says the bytes reached their file.
   save() {

@@ -1,36 +1,70 @@
-// The picture at the largest size the page's width allows (and no taller than
-// most of the window), kept to the shape of the editor's picture.
-// Where that costs at most a tenth of the width, the picture is a whole
-// number of device pixels for each pixel across of the editor's picture
-// (its width as the editor gives it), so every pixel is as wide as the next;
-// otherwise (a phone, whose few device pixels per picture pixel leave large
-// steps) it takes the whole width.
+// The editor's part of the page fitted to the window, so that the picture,
+// the status line, the page's buttons and the keys of the editor's screen
+// are all in view without scrolling, on a phone held either way, a tablet
+// and a laptop. Wider than tall, the picture takes the window's height and
+// everything else stands beside it; taller than wide, it takes the width and
+// the rest goes above and below. The picture's window (#view) has the shape
+// zoom.js asks for (square for the grid, the screen's shape otherwise) and
+// is as large as the room left allows.
 // Tab and Shift+Tab leave the picture: the editor has no use for Tab, and
 // the canvas would otherwise keep them.
 import { Editor } from './editor.js';
+import { aspect, onReshape, place } from './zoom.js';
 
+const app = document.getElementById('app');
 const main = document.getElementById('drop');
-const tallest = 0.85;
+const view = document.getElementById('view');
+// Beside the picture: the buttons, status and keys need this much width.
+const sideLeast = 300;
 
-function fit() {
-  const canvas = Editor.canvas;
-  const facts = Editor.facts;
-  if (!canvas || !facts) return;
-  const across = facts.screen.width;
-  const shape = facts.screen.height / facts.screen.width;
-  const ratio = window.devicePixelRatio || 1;
-  // No taller than most of the window, so the keys under it stay in view.
-  const room = Math.min(main.clientWidth, window.innerHeight * tallest / shape) * ratio;
-  const whole = Math.floor(room / across) * across;
-  const width = (whole >= across && whole >= room * 0.9 ? whole : room) / ratio;
-  canvas.style.setProperty('width', width + 'px', 'important');
-  canvas.style.setProperty('height', (width * shape) + 'px', 'important');
+// Everything of the app but the picture, stacked: its height.
+function othersHeight() {
+  let total = 0, shown = 0;
+  for (const child of app.children) {
+    if (child === main || getComputedStyle(child).display === 'none') continue;
+    total += child.getBoundingClientRect().height;
+    ++shown;
+  }
+  const style = getComputedStyle(app);
+  return total + shown * parseFloat(style.rowGap || '0') + parseFloat(style.paddingTop) + parseFloat(style.paddingBottom);
 }
 
-new ResizeObserver(fit).observe(main);
+function fit() {
+  const shape = aspect();
+  const width = document.documentElement.clientWidth, height = window.innerHeight;
+  const style = getComputedStyle(app);
+  const padX = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
+  const padY = parseFloat(style.paddingTop) + parseFloat(style.paddingBottom);
+  const sideways = width > height && width - height >= sideLeast;
+  app.classList.toggle('sideways', sideways);
+  let w, h;
+  if (sideways) {
+    const room = height - padY;
+    w = Math.min(room / shape, width - padX - parseFloat(style.columnGap || '0') - sideLeast);
+    h = Math.min(room, w * shape);
+    app.style.setProperty('--picture-width', Math.floor(w) + 'px');
+  } else {
+    app.style.removeProperty('--picture-width');
+    const room = height - othersHeight();
+    w = main.clientWidth;
+    h = Math.min(w * shape, Math.max(room, 0));
+    // Too little room below: the picture keeps its shape, narrower.
+    w = Math.min(w, h / shape);
+  }
+  view.style.width = Math.floor(w) + 'px';
+  view.style.height = Math.floor(h) + 'px';
+  view.style.aspectRatio = 'auto';
+  place();
+}
+onReshape(fit);
+
+// Whatever changes the room: the window, the keys of another screen, a
+// message, a kept work offered or gone, another size's canvas.
 window.addEventListener('resize', fit);
-// Each size's editor brings a canvas of its own.
+for (const id of ['keybar', 'status-box', 'restore', 'top'])
+  new ResizeObserver(() => fit()).observe(document.getElementById(id));
 Editor.addEventListener('started', fit);
+fit();
 
 window.addEventListener('keydown', (e) => {
   if (e.key === 'Tab' && e.target.id === 'canvas') e.stopPropagation();

@@ -4,7 +4,7 @@
 // browser's storage whenever the editor's work changes, and runs the level
 // converter. What a file holds is the module's business, never this page's;
 // what the editor shows, it says itself (editor.js).
-import { fileOpen, fileSave } from 'browser-fs-access';
+import { fileOpen, fileSave, supported as pickerSupported } from 'browser-fs-access';
 import { Editor, EditorError } from './editor.js';
 import { forgetWork, keepWork, keptWorks, readWork, tabId } from './page_works.js';
 import { offer, say } from './message.js';
@@ -33,6 +33,21 @@ function sizeOfName(name) {
 }
 const textOf = (e) => (e && e.message) || String(e);
 
+// Asks for a graph file's name, `suggested` offered: null when the user
+// cancels or gives a name no file can have (then the page says why). A name
+// without an extension gets the one of the editor `forSize`.
+function askName(question, suggested, forSize) {
+  const answer = window.prompt(question, suggested);
+  if (answer === null) return null;
+  let name = answer.trim();
+  if (!name || name === '.' || name === '..' || /[\\/\x00-\x1f]/.test(name) || name.length > 255) {
+    say('"' + answer + '" cannot be a file\'s name: nothing was done.', 'error');
+    return null;
+  }
+  if (!/\.[^.]+$/.test(name)) name += ext(forSize);
+  return name;
+}
+
 function download(name, bytes, type) {
   const url = URL.createObjectURL(new Blob([bytes], { type: type || 'application/octet-stream' }));
   const a = document.createElement('a');
@@ -48,6 +63,19 @@ function storageFailed(error) {
   testHooks.storageError = String((error && error.name) || error);
   say('Your work could not be kept in this browser\'s storage (' + testHooks.storageError +
       '): use Save to keep a copy.', 'error');
+}
+
+// --- where the user is: the editor's own words for the file, the graph and
+// whether it is saved, and the graphs a save now leaves out ---
+function showStatus() {
+  const status = Editor.status;
+  if (!Editor.running || !status || status.screen === 'ended') {
+    $('status').textContent = Editor.name ? Editor.name + ': the editor has ended.' : '';
+    $('status-warning').textContent = '';
+    return;
+  }
+  $('status').textContent = Editor.statusLine();
+  $('status-warning').textContent = status.leftOut;
 }
 
 // --- keeping the work: only when the editor's own count of changes moved ---
@@ -101,6 +129,13 @@ function saySaved(name, where, leftOut) {
   else say('Saved ' + name + where + '.');
 }
 
+// The work under a new name: the editor's own saves, its title, the status
+// line and the page's messages name it from now on.
+function renameWork(name) {
+  Editor.rename(name);
+  handedStamp = Editor.fileStamp();
+}
+
 function failSave(name, e) {
   if (e && e.name === 'AbortError') return;
   say(name + ' was not saved: ' + textOf(e), 'error');
@@ -110,11 +145,16 @@ function failSave(name, e) {
 // written where the user chose.
 async function saveWork(saveAs) {
   const run = Editor.runs;
-  const name = Editor.name;
+  let name = Editor.name;
   const leftOut = Editor.status.leftOut;
   const { bytes, number } = Editor.save();
   const where = await handOut(name, bytes, saveAs);
   if (run !== Editor.runs) return;
+  // The file the user chose in the browser's own picker names the work.
+  if (saveAs && handle && handle.name && handle.name !== name) {
+    renameWork(handle.name);
+    name = handle.name;
+  }
   Editor.noteSaved(number);
   saySaved(name, where, leftOut);
   keepNow();
@@ -159,6 +199,7 @@ function sayEnded() {
 // --- the editor's events ---
 Editor.addEventListener('status', (e) => {
   const status = e.detail;
+  showStatus();
   if (status.screen === 'ended' || status.changes === keptChanges) return;
   // A save of the editor's own keeps the work kept until it is written.
   if (handOverEditorSave()) return;
@@ -168,6 +209,7 @@ Editor.addEventListener('frame', () => {
   if (testHooks.firstFrame === null) testHooks.firstFrame = performance.now();
 });
 Editor.addEventListener('ended', (e) => {
+  showStatus();
   if (e.detail.byPage) return;
   const saving = handOverEditorSave();
   if (saving) saving.then(sayEnded); else sayEnded();
@@ -176,7 +218,7 @@ Editor.addEventListener('started', () => {
   // The file the run opens is no save of the editor's.
   handedStamp = Editor.fileStamp();
   const canvas = Editor.canvas;
-  for (const old of document.querySelectorAll('#drop canvas')) if (old !== canvas) old.remove();
+  for (const old of document.querySelectorAll('#view canvas')) if (old !== canvas) old.remove();
   if (!canvas.isConnected) {
     canvas.id = 'canvas';
     canvas.setAttribute('role', 'application');
@@ -184,7 +226,7 @@ Editor.addEventListener('started', () => {
     canvas.setAttribute('aria-describedby', 'keys');
     canvas.addEventListener('mousedown', () => canvas.focus());
     canvas.addEventListener('contextmenu', (ev) => ev.preventDefault());
-    $('drop').prepend(canvas);
+    $('view').prepend(canvas);
   }
 });
 
@@ -280,15 +322,32 @@ function showKept(works) {
     discard.type = 'button';
     discard.className = 'restore-no';
     discard.textContent = 'Discard';
-    discard.onclick = () => {
-      forgetWork(work.id).catch(storageFailed);
-      item.remove();
-      if (!list.children.length) $('restore').hidden = true;
-    };
+    discard.onclick = () => discardWork(work, item).catch(storageFailed);
     item.append(label, ' ', restore, ' ', discard);
     list.append(item);
   }
   $('restore').hidden = works.length === 0;
+}
+
+// Discarding a kept work can be taken back: it stays in the list, named as
+// discarded, with a button that keeps it again, until the page goes.
+async function discardWork(work, item) {
+  const found = await readWork(work.id);
+  await forgetWork(work.id);
+  const shown = [...item.childNodes];
+  item.textContent = '';
+  const note = document.createElement('span');
+  note.className = 'restore-name';
+  note.textContent = work.name + ' (sprite' + work.size + ') was discarded.';
+  const back = document.createElement('button');
+  back.type = 'button';
+  back.className = 'restore-back';
+  back.textContent = 'Undo discard';
+  back.onclick = () => {
+    const again = found ? keepWork(work.id, found) : Promise.resolve();
+    again.then(() => { item.textContent = ''; item.append(...shown); }, storageFailed);
+  };
+  item.append(note, ' ', back);
 }
 
 async function restoreWork(work) {
@@ -301,13 +360,22 @@ async function restoreWork(work) {
 }
 
 // --- the buttons ---
+// Put off: the works stay kept, and are offered again on the next visit.
+$('restore-later').onclick = () => { $('restore').hidden = true; };
 showSize();
 $('size').onchange = () => {
   const to = Number($('size').value);
   showSize();
   startEditor(to);
 };
-$('new').onclick = () => { startEditor(size); };
+// New: the name of the new file is asked, the editor's own offered; a name
+// of the other size's starts that size's editor, as opening it would.
+$('new').onclick = () => {
+  if (busy || !mayDiscard()) return;
+  const name = askName('Name of the new graph file (.D32 for sprite32, .D16 for sprite16):', 'SPRITES' + ext(size), size);
+  if (name === null) return;
+  startEditor(sizeOfName(name) || size, { name }, { asked: true });
+};
 $('open').onclick = () => {
   fileOpen({ extensions: fileTypes, description: 'Graph files and PNG sheets' })
     .then((file) => openFile(file, file.handle).catch((e) => openFailed(file.name, e)), (e) => openFailed('The file', e));
@@ -323,7 +391,28 @@ function saveClicked(saveAs) {
   saveWork(saveAs).catch((e) => failSave(name, e));
 }
 $('save').onclick = () => saveClicked(false);
-$('save-as').onclick = () => saveClicked(true);
+// Save as…: where the browser has a picker of its own it asks for the name;
+// elsewhere the page asks, and the download takes that name.
+$('save-as').onclick = () => {
+  if (!Editor.running) { say('Nothing to save: the editor has ended.', 'error'); return; }
+  if (!pickerSupported) {
+    const name = askName('Save as: the graph file\'s name', Editor.name, Editor.size);
+    if (name === null) return;
+    const other = sizeOfName(name);
+    if (other && other !== Editor.size) {
+      say(name + ' would be a name for sprite' + other + '\'s files: this is sprite' + Editor.size + '\'s work, saved as ' +
+          ext(Editor.size) + '. Nothing was saved.', 'error');
+      return;
+    }
+    try {
+      if (name !== Editor.name) renameWork(name);
+    } catch (e) {
+      say(textOf(e), 'error');
+      return;
+    }
+  }
+  saveClicked(true);
+};
 $('export').onclick = () => {
   try {
     const sheet = baseName(Editor.name) + '.png';

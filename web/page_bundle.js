@@ -2,6 +2,7 @@
 // editor's events (editor.js); none reaches the module another way.
 import './page.js';
 import './keybar.js';
+import './zoom.js';
 import './pointer.js';
 import './layout.js';
 import './install.js';

@@ -33,6 +33,7 @@
 #include "web/page_keys.h"
 #include "web/page_machine.h"
 #include "web/page_status.h"
+#include "web/page_view.h"
 #include "web/page_work.h"
 
 namespace {
@@ -230,6 +231,19 @@ EMSCRIPTEN_KEEPALIVE void page_save_lost() {
   TellChanges();
 }
 
+// Gives the work a new file name, as a Save as… does: the editor's own
+// saves, the title and the status then name it. 0, or 1 when the name does
+// not fit a file name.
+EMSCRIPTEN_KEEPALIVE int page_rename(const char* name) {
+  const std::string_view to(name);
+  if (!g_editor || to.empty() || to.size() > ShortString::Capacity) return 1;
+  g_editor->FileName = to;
+  if (g_editor->Running && g_machine) sprite::UpdateTitle(*g_editor, *g_machine);
+  // The page hears of it at once, not at the editor's next wait.
+  TellChanges();
+  return 0;
+}
+
 // Writes the whole work, every graph as the editor holds it, to `name`; 0 or
 // the DOS error number.
 EMSCRIPTEN_KEEPALIVE int page_keep_work(const char* name) {
@@ -292,10 +306,13 @@ int main(int argc, char** argv) {
   int status = RunProgramBody([&] {
     auto window = pc::OpenWindowMachine(sprite::ProgramName());
     if (!window) return 1;
-    web::PageMachine machine(std::move(window), [] { Waiting(); });
+    auto view = std::make_unique<web::ViewMachine>(std::move(window));
+    web::ViewMachine& shown = *view;
+    web::PageMachine machine(std::move(view), [] { Waiting(); });
     auto ed = std::make_unique<sprite::EditorState>();
     g_editor = ed.get();
     g_machine = &machine;
+    web::WatchView(ed.get(), &shown);
     const std::string name = argc > 1 ? argv[1] : "";
     std::vector<std::uint8_t> work;
     if (argc > 2 && ReadStart(argv[2], web::WorkImageLength, work) && web::RestoreWork(work, *ed)) {
@@ -306,6 +323,7 @@ int main(int argc, char** argv) {
   });
   g_editor = nullptr;
   g_machine = nullptr;
+  web::WatchView(nullptr, nullptr);
   ConsoleFlush();
   Tell(g_status.Ended());
   EM_ASM(

@@ -20,11 +20,12 @@ fs.mkdirSync(work, { recursive: true });
 fs.mkdirSync(shots, { recursive: true });
 
 // The desktop editor run through its script backend in a directory of its own.
-const desktop = (dir, args, script) => runDesktop(desktopBin, 'sprite32', dir, args, script);
+const desktop = (dir, args, script, program = 'sprite32') => runDesktop(desktopBin, program, dir, args, script);
 
 const server = await serve(pageDir);
 const url = server.url;
-const { browser, downloaded } = await launch(work);
+const { browser, downloads, downloaded } = await launch(work);
+const cdp = await browser.target().createCDPSession();
 
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const tablet = { width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
@@ -235,8 +236,11 @@ await check('a second finger never paints', async () => {
   const page = await openPage(tablet);
   await tapKey(page, 'Start editing');
   await screen(page, 'editing');
+  // One finger's tap paints; the first of two fingers paints nothing.
+  await fingerDrag(page, [[10, 10]]);
+  await settled(page);
   const touch = await page.target().createCDPSession();
-  const one = await at(page, 10, 10), two = await at(page, 60, 60);
+  const one = await at(page, 30, 40), two = await at(page, 60, 60);
   await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...one, id: 1 }] });
   await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...one, id: 1 }, { ...two, id: 2 }] });
   await touch.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ ...one, id: 1 }, { x: two.x + 20, y: two.y, id: 2 }] });
@@ -252,32 +256,214 @@ await check('a second finger never paints', async () => {
   await page.close();
 });
 
-await check('the page fits a phone, a tablet and a laptop without scrolling sideways', async () => {
-  for (const [name, viewport] of [['phone-390x844', phone], ['tablet-1024x768', tablet], ['laptop-1366x768', laptop],
-                                  ['phone-360x640', { ...phone, width: 360, height: 640 }]]) {
-    const page = await openPage(viewport);
-    await page.click('#canvas');
-    await page.keyboard.press('Enter');
+// The five windows the page is laid out for: phones and tablets held both
+// ways (touch screens), and a laptop (a mouse).
+const sizes = [
+  ['390x844', { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true }],
+  ['844x390', { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true }],
+  ['820x1180', { width: 820, height: 1180, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
+  ['1180x820', { width: 1180, height: 820, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true }],
+  ['1366x768', { width: 1366, height: 768, deviceScaleFactor: 1, isMobile: false, hasTouch: false }],
+];
+// A page of a browser context of its own: no kept work of another check is
+// offered on it.
+async function freshPage(viewport, query = '') {
+  const context = await browser.createBrowserContext();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, browserContextId: context.id });
+  const page = await context.newPage();
+  page.setDefaultTimeout(20000);
+  await page.setViewport(viewport);
+  await page.goto(url + 'index.html' + query);
+  await ready(page);
+  page.closeAll = () => context.close();
+  return page;
+}
+// What the page shows of the picture, the status line, the keys and every
+// control, in CSS pixels: the canvas's scale, the grid's and the text's
+// size on screen, what lies outside the window, and controls under 44x44.
+function measure(page) {
+  return page.evaluate(() => {
+    const p = window.spritePage;
+    const { facts } = p.editor;
+    const c = document.getElementById('canvas');
+    const canvas = c.getBoundingClientRect();
+    // CSS pixels to the screen's pixel, and the grid in the screen's pixels.
+    const scale = canvas.width / facts.screen.width;
+    const g = facts.grid;
+    const grid = [g.left, g.top, g.width, g.height, (g.width - 1) / facts.size];
+    const view = document.getElementById('view').getBoundingClientRect();
+    const inside = (r) => r.left >= -0.5 && r.top >= -0.5 && r.right <= window.innerWidth + 0.5 &&
+                          r.bottom <= window.innerHeight + 0.5;
+    const visible = (e) => { const r = e.getBoundingClientRect(); return r.width > 0 && r.height > 0; };
+    const named = (e) => e.getAttribute('aria-label') || e.textContent.trim() || e.id;
+    const keys = [...document.querySelectorAll('#keybar button')];
+    const controls = [...document.querySelectorAll('#app button, #app select, #tool label, #restore button')].filter(visible);
+    const status = document.getElementById('status').getBoundingClientRect();
+    return {
+      scale,
+      cell: grid[4] * scale,
+      gridShown: [grid[0] * scale + canvas.left, grid[1] * scale + canvas.top, grid[2] * scale, grid[3] * scale],
+      view: [view.left, view.top, view.width, view.height],
+      // A text line is 16 of the canvas's pixels.
+      glyph: 16 * canvas.width / c.width,
+      zoomed: p.view().grid,
+      keys: keys.length,
+      keysOut: keys.filter((k) => !inside(k.getBoundingClientRect())).map(named),
+      // Keys that do not stand beside the picture (to its right).
+      keysUnder: keys.filter((k) => k.getBoundingClientRect().left < view.right).map(named),
+      statusText: document.getElementById('status').textContent,
+      statusOut: !inside(status) || status.height === 0,
+      viewOut: !inside(view),
+      small: controls.filter((e) => { const r = e.getBoundingClientRect(); return r.width < 44 || r.height < 44; })
+        .map((e) => named(e) + ' ' + Math.round(e.getBoundingClientRect().width) + 'x' + Math.round(e.getBoundingClientRect().height)),
+      scrolled: window.scrollY || document.scrollingElement.scrollTop,
+      wide: document.documentElement.scrollWidth > window.innerWidth,
+    };
+  });
+}
+// Waits until the page shows what the editor's screen asks for: the grid
+// on the editing screen, the whole screen or the text elsewhere.
+async function shows(page, grid) {
+  await page.waitForFunction((g) => window.spritePage.view().grid === g, {}, grid);
+}
+const figures = [];
+
+await check('at each size the picture, the status line and every key of the screen are in view, controls fit a finger', async () => {
+  for (const [name, viewport] of sizes) {
+    for (const graphSize of [32, 16]) {
+      const page = await freshPage(viewport, graphSize === 16 ? '?size=16' : '');
+      const where = `${name} sprite${graphSize}`;
+      const inView = async (screenName) => {
+        const shape = await measure(page);
+        assert.deepEqual(shape.keysOut, [], `${where} ${screenName}: keys out of view`);
+        assert.ok(shape.keys > 0, `${where} ${screenName}: no keys`);
+        if (viewport.width > viewport.height)
+          assert.deepEqual(shape.keysUnder, [], `${where} ${screenName}: keys not beside the picture`);
+        assert.ok(!shape.statusOut, `${where} ${screenName}: the status line is out of view`);
+        assert.ok(!shape.viewOut, `${where} ${screenName}: the picture is out of view`);
+        assert.deepEqual(shape.small, [], `${where} ${screenName}: controls under 44x44`);
+        assert.equal(shape.scrolled, 0, `${where} ${screenName}: the page scrolled`);
+        assert.ok(!shape.wide, `${where} ${screenName}: the page is wider than the window`);
+        return shape;
+      };
+      const start = await inView('start');
+      assert.match(start.statusText, new RegExp(`SPRITES\\.D${graphSize} \\(${graphSize}x${graphSize}\\), graph 0 of 256, saved`));
+      if (graphSize === 32) await page.screenshot({ path: path.join(shots, `start-${name}.png`) });
+      await tapKey(page, 'Start editing');
+      await screen(page, 'editing');
+      if (!viewport.hasTouch) {
+        // With a mouse the whole screen shows; the grid on request.
+        await shows(page, false);
+        await page.click('#zoom');
+      }
+      await shows(page, true);
+      const editing = await inView('editing');
+      // The whole grid is in the picture's window.
+      const [gx, gy, gw, gh] = editing.gridShown, [vx, vy, vw, vh] = editing.view;
+      assert.ok(gx >= vx - 0.5 && gy >= vy - 0.5 && gx + gw <= vx + vw + 0.5 && gy + gh <= vy + vh + 0.5,
+                `${where}: the grid ${editing.gridShown} is not all in the window ${editing.view}`);
+      figures.push(`${where}: a cell is ${editing.cell.toFixed(1)} CSS px`);
+      if (name === '390x844') assert.ok(editing.cell >= (graphSize === 32 ? 11 : 22), `${where}: cells of ${editing.cell}`);
+      if (graphSize === 32) await page.screenshot({ path: path.join(shots, `editing-${name}.png`) });
+      await tapKey(page, 'Help');
+      await screen(page, 'help');
+      await shows(page, false);
+      const help = await inView('help');
+      figures.push(`${where}: help text ${help.glyph.toFixed(1)} CSS px high`);
+      if (name === '390x844') assert.ok(help.glyph >= 12, `${where}: help text ${help.glyph} px high`);
+      if (graphSize === 32) await page.screenshot({ path: path.join(shots, `help-${name}.png`) });
+      await tapKey(page, 'Continue');
+      await screen(page, 'editing');
+      await shows(page, true);
+      // All graphs: the whole screen, by itself, and the grid again after.
+      await tapKey(page, 'All graphs');
+      await screen(page, 'all-graphs');
+      await shows(page, false);
+      await inView('all graphs');
+      while ((await page.evaluate(() => window.spritePage.editor.status.screen)) === 'all-graphs')
+        await tapKey(page, 'Continue');
+      await screen(page, 'editing');
+      await shows(page, true);
+      await tapKey(page, 'End editing');
+      await screen(page, 'question');
+      await shows(page, false);
+      const question = await inView('question');
+      if (name === '390x844') assert.ok(question.glyph >= 12, `${where}: the question ${question.glyph} px high`);
+      await page.closeAll();
+    }
+  }
+  console.log(figures.join('\n'));
+});
+
+// The desktop's mouse for a tap on cell (x, y): pressed and let go at the
+// middle of its 4x4 pixels.
+const cellTap = (x, y) => [`mouse ${(x * 4 + 2) * 2} ${y * 4 + 2} 1`, `mouse ${(x * 4 + 2) * 2} ${y * 4 + 2} 0`];
+
+await check('on a 390x844 phone a finger paints the cell it taps; two fingers zoom, move and paint nothing', async () => {
+  for (const graphSize of [32, 16]) {
+    const last = graphSize - 1;
+    const cells = [[0, 0], [last, 0], [0, last], [last, last], [5, 7], [6, 7], [graphSize / 2, graphSize / 2 - 1]];
+    const page = await freshPage(sizes[0][1], graphSize === 16 ? '?size=16' : '');
+    await tapKey(page, 'Start editing');
     await screen(page, 'editing');
-    const shape = await page.evaluate(() => {
-      const c = document.getElementById('canvas').getBoundingClientRect();
-      const bar = document.getElementById('keybar').getBoundingClientRect();
-      return { page: document.documentElement.scrollWidth, width: c.width, height: c.height, bar: bar.right,
-               view: window.innerWidth,
-               room: Math.min(document.getElementById('drop').clientWidth, window.innerHeight * 0.85 * 1.6),
-               ratio: window.devicePixelRatio };
-    });
-    assert.ok(shape.page <= shape.view, `${name}: the page is ${shape.page} wide in ${shape.view}`);
-    assert.ok(shape.bar <= shape.view, `${name}: the key bar reaches ${shape.bar}`);
-    assert.ok(Math.abs(shape.width / shape.height - 1.6) < 0.01, `${name}: the picture is ${shape.width}x${shape.height}`);
-    assert.ok(shape.width >= shape.room * 0.9 && shape.width <= shape.room,
-              `${name}: the picture is ${shape.width} wide in ${shape.room}`);
-    const whole = Math.floor(shape.room * shape.ratio / 320) * 320;
-    if (whole >= shape.room * shape.ratio * 0.9)
-      assert.equal(shape.width * shape.ratio, whole, `${name}: ${shape.width} CSS pixels are no whole device pixels`);
-    await page.evaluate(() => window.scrollTo(0, 0));
-    await page.screenshot({ path: path.join(shots, name + '.png') });
-    await page.close();
+    await shows(page, true);
+    const touch = await page.target().createCDPSession();
+    const send = (type, points) => touch.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+    // The middle of cell (x, y) on the screen, from the editor's grid.
+    const middleOf = (x, y) => page.evaluate((cx, cy) => {
+      const { grid, screen, size } = window.spritePage.editor.facts;
+      const box = document.getElementById('canvas').getBoundingClientRect();
+      const s = box.width / screen.width;
+      const cell = (grid.width - 1) / size;
+      return { x: box.left + (grid.left + (cx + 0.5) * cell) * s, y: box.top + (grid.top + (cy + 0.5) * cell) * s };
+    }, x, y);
+    for (const [x, y] of cells) {
+      const p = await middleOf(x, y);
+      await send('touchStart', [p]);
+      await send('touchEnd', []);
+      await settled(page);
+    }
+    const before = await page.evaluate(() => window.spritePage.view());
+    // Two fingers spread apart: the picture grows, nothing is painted.
+    const a = await middleOf(2, 10), b = await middleOf(9, 12);
+    await send('touchStart', [{ ...a, id: 1 }]);
+    await send('touchStart', [{ ...a, id: 1 }, { ...b, id: 2 }]);
+    for (let k = 1; k <= 5; ++k)
+      await send('touchMove', [{ x: a.x - 8 * k, y: a.y - 4 * k, id: 1 }, { x: b.x + 8 * k, y: b.y + 4 * k, id: 2 }]);
+    await send('touchEnd', [{ x: b.x + 40, y: b.y + 20, id: 2 }]);
+    await send('touchEnd', []);
+    await settled(page);
+    const pinched = await page.evaluate(() => window.spritePage.view());
+    assert.ok(pinched.scale > before.scale * 1.2, `the pinch did not zoom: ${before.scale} to ${pinched.scale}`);
+    // Two fingers moved together: the picture moves with them.
+    const c = await middleOf(8, 8), d = await middleOf(12, 8);
+    await send('touchStart', [{ ...c, id: 3 }, { ...d, id: 4 }]);
+    for (let k = 1; k <= 5; ++k)
+      await send('touchMove', [{ x: c.x + 10 * k, y: c.y + 6 * k, id: 3 }, { x: d.x + 10 * k, y: d.y + 6 * k, id: 4 }]);
+    await send('touchEnd', []);
+    await settled(page);
+    const panned = await page.evaluate(() => window.spritePage.view());
+    assert.ok(Math.abs(panned.left - pinched.left) > 20 || Math.abs(panned.top - pinched.top) > 20,
+              `the drag did not move the picture: ${JSON.stringify([pinched, panned])}`);
+    assert.ok(Math.abs(panned.scale - pinched.scale) < 0.01 * pinched.scale, 'the drag zoomed');
+    // A tap of two fingers shows the whole screen, another the grid again.
+    const box = await (await page.$('#view')).boundingBox();
+    const e = { x: box.x + box.width / 2 - 30, y: box.y + box.height / 3 }, f = { x: e.x + 60, y: e.y };
+    await send('touchStart', [{ ...e, id: 5 }, { ...f, id: 6 }]);
+    await send('touchEnd', []);
+    await shows(page, false);
+    await send('touchStart', [{ ...e, id: 7 }, { ...f, id: 8 }]);
+    await send('touchEnd', []);
+    await shows(page, true);
+    await touch.detach();
+    await tapKey(page, 'Save');
+    const saved = await downloaded('SPRITES.D' + graphSize);
+    const dir = path.join(work, 'taps' + graphSize);
+    desktop(dir, ['SPRITES.D' + graphSize], ['line', ...cells.flatMap(([x, y]) => cellTap(x, y)), 'key S', 'key Esc', 'key N'],
+            'sprite' + graphSize);
+    assert.ok(saved.equals(fs.readFileSync(path.join(dir, 'SPRITES.D' + graphSize))),
+              `sprite${graphSize}: the taps saved other cells than the desktop's clicks`);
+    await page.closeAll();
   }
 });
 
@@ -358,7 +544,7 @@ await check('after the first visit the page opens and edits with no network, in 
 await check('axe finds nothing serious; the picture is named, shows its focus and lets Tab go', async () => {
   for (const viewport of [laptop, phone]) {
     const page = await openPage(viewport);
-    await page.click('#canvas');
+    await page.click('#view');
     await page.keyboard.press('Enter');
     await screen(page, 'editing');
     await page.addScriptTag({ path: axePath });
@@ -366,8 +552,10 @@ await check('axe finds nothing serious; the picture is named, shows its focus an
       .filter((v) => v.impact === 'serious' || v.impact === 'critical')
       .map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', ')));
     assert.deepEqual(found, []);
+    // The ring is the picture's window's: the canvas inside it is cut to it.
+    await page.focus('#canvas');
     const canvas = await page.$eval('#canvas', (c) => ({ role: c.getAttribute('role'), name: c.getAttribute('aria-label'),
-                                                          outline: getComputedStyle(c).outlineStyle }));
+                                                          outline: getComputedStyle(c.parentElement).outlineStyle }));
     assert.ok(canvas.role && canvas.name, JSON.stringify(canvas));
     assert.notEqual(canvas.outline, 'none', 'the focused picture shows no focus ring');
     await page.keyboard.press('Tab');

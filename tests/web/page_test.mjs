@@ -146,13 +146,17 @@ async function change() {
   await key('h');
   await page.waitForFunction(() => window.spritePage.editor.unsaved());
 }
-// The dialogs the page opens, answered by `answer` (true accepts).
+// The dialogs the page opens, answered by `answer` (true accepts; a
+// question for a name takes `name`, or else what it offers).
 function dialogs(on = page) {
-  const asked = { messages: [], types: [], answer: false };
+  const asked = { messages: [], types: [], answer: false, name: null, offered: [] };
   on.on('dialog', async (d) => {
     asked.messages.push(d.message());
     asked.types.push(d.type());
-    if (asked.answer) await d.accept(); else await d.dismiss();
+    if (d.type() === 'prompt') asked.offered.push(d.defaultValue());
+    if (!asked.answer) await d.dismiss();
+    else if (d.type() === 'prompt') await d.accept(asked.name === null ? d.defaultValue() : asked.name);
+    else await d.accept();
   });
   return asked;
 }
@@ -309,12 +313,14 @@ await check('a save cut short by an empty graph warns, keeps the whole work, and
   await page.click('#save');
   assert.ok((await downloaded('EDIT.D32')).equals(fixtureBytes), 'the restored work lost graphs');
   assert.equal(await message(), ': Saved EDIT.D32 (a download).');
-  // Saved in full: New asks nothing.
+  // Saved in full: New asks only for the new file's name.
   const none = dialogs();
+  none.answer = true;
   const fresh = await starts();
   await page.click('#new');
   await restarted(fresh);
-  assert.deepEqual(none.messages, []);
+  assert.deepEqual(none.types, ['prompt']);
+  assert.deepEqual(none.offered, ['SPRITES.D32']);
   page.removeAllListeners('dialog');
 });
 
@@ -421,10 +427,14 @@ await check('the keypad\'s + and - change the graph as on the desktop', async ()
     await key(k, text);
     assert.equal(await page.title(), 'sprite32 - EDIT.D32 - graph ' + graph, k + (text ? ' typing ' + text : ''));
   }
-  // Nothing changed: New starts afresh without a question.
+  // Nothing changed: New starts afresh asking only for the new file's name.
+  const asked = dialogs();
+  asked.answer = true;
   const fresh = await starts();
   await page.click('#new');
   await restarted(fresh);
+  page.removeAllListeners('dialog');
+  assert.deepEqual(asked.types, ['prompt']);
 });
 
 await check('New asks before it throws away work that was never saved, and keeps it when told no', async () => {
@@ -442,8 +452,99 @@ await check('New asks before it throws away work that was never saved, and keeps
   asked.answer = true;
   await page.click('#new');
   await restarted(before);
-  assert.equal(asked.messages.length, 2);
+  assert.deepEqual(asked.types, ['confirm', 'confirm', 'prompt']);
   page.removeAllListeners('dialog');
+});
+
+await check('New asks for the name, Save as… asks where no picker does, and the new name is used from then on', async () => {
+  const tab = await browser.newPage();
+  try {
+    // A browser without a save picker of its own (Firefox, Safari).
+    await tab.evaluateOnNewDocument(() => {
+      delete Window.prototype.showOpenFilePicker;
+      delete Window.prototype.showSaveFilePicker;
+      delete window.showOpenFilePicker;
+      delete window.showSaveFilePicker;
+    });
+    await tab.goto(url + '?size=32');
+    await ready(tab);
+    const status = () => tab.$eval('#status', (e) => e.textContent);
+    const asked = dialogs(tab);
+    asked.answer = true;
+    // A name without an extension gets the editor's.
+    asked.name = 'hero';
+    let before = await starts(tab);
+    await tab.click('#new');
+    await restarted(before, tab);
+    assert.deepEqual(asked.offered, ['SPRITES.D32']);
+    assert.equal(await tab.evaluate(() => window.spritePage.editor.name), 'hero.D32');
+    assert.equal(await status(), 'hero.D32 (32x32), graph 0 of 256, saved');
+    // A .D16 name starts sprite16.
+    asked.name = 'TINY.D16';
+    before = await starts(tab);
+    await tab.click('#new');
+    await restarted(before, tab);
+    assert.equal(await tab.$eval('#size', (e) => e.value), '16');
+    assert.equal(await status(), 'TINY.D16 (16x16), graph 0 of 256, saved');
+    await tab.click('#view');
+    await tab.keyboard.press('Enter');
+    await tab.waitForFunction(() => / - graph /.test(document.title));
+    await tab.keyboard.press('Space');
+    await tab.waitForFunction(() => / - modified$/.test(document.title));
+    await tab.waitForFunction(() => document.getElementById('status').textContent === 'TINY.D16 (16x16), graph 0 of 256, modified');
+    await tab.keyboard.press('Equal', { text: '+' });
+    await tab.waitForFunction(() => / graph 1 of 256, /.test(document.getElementById('status').textContent));
+    // Save as… under another name: the download, the title, the status and
+    // the message name it, and so does the editor's own S afterwards.
+    asked.name = 'OTHER.D16';
+    await clearMessage(tab);
+    await tab.click('#save-as');
+    const saved = await downloaded('OTHER.D16');
+    assert.equal(await message(tab), ': Saved OTHER.D16 (a download).');
+    assert.equal(asked.offered.at(-1), 'TINY.D16');
+    assert.match(await tab.title(), /^sprite16 - OTHER\.D16 - graph 1 - saved 1 graph$/);
+    assert.equal(await status(), 'OTHER.D16 (16x16), graph 1 of 256, saved');
+    await tab.click('#view');
+    await tab.keyboard.press('w');
+    await tab.keyboard.press('Minus', { text: '-' });
+    await tab.keyboard.press('s');
+    const again = await downloaded('OTHER.D16');
+    assert.equal(again.length, saved.length);
+    assert.ok(!fs.existsSync(path.join(downloads, 'TINY.D16')), 'the old name was saved to');
+    // A name of the other size's files is refused, and nothing is saved.
+    asked.name = 'WRONG.D32';
+    await clearMessage(tab);
+    await tab.click('#save-as');
+    assert.match(await message(tab), /^error: WRONG\.D32 would be a name for sprite32's files/);
+    assert.equal(await tab.evaluate(() => window.spritePage.editor.name), 'OTHER.D16');
+    // Cancelled, Save as… does nothing.
+    asked.answer = false;
+    await clearMessage(tab);
+    const questions = asked.messages.length;
+    await tab.click('#save-as');
+    await until(() => asked.messages.length > questions, 'Save as… to ask');
+    assert.equal(await tab.$eval('#message', (m) => m.textContent), '');
+  } finally {
+    await tab.close();
+  }
+});
+
+await check('a save cut short shows what it left out in the status line', async () => {
+  await openByUpload(fixture);
+  await enter();
+  await key('i');
+  await page.click('#save');
+  await downloaded('EDIT.D32');
+  assert.equal(await page.$eval('#status-warning', (e) => e.textContent), 'graphs 1-3 not saved: graph 0 is empty');
+  assert.equal(await page.$eval('#status', (e) => e.textContent), 'EDIT.D32 (32x32), graph 0 of 256, modified');
+  assert.ok(await page.$eval('#status-warning', (e) => e.getBoundingClientRect().height > 0), 'the warning is not shown');
+  // Put right, the warning goes with the next change.
+  await page.click('#canvas');
+  await key('d');
+  await page.waitForFunction(() => document.getElementById('status-warning').textContent === '');
+  await page.click('#save');
+  assert.ok((await downloaded('EDIT.D32')).equals(fixtureBytes));
+  assert.equal(await page.$eval('#status', (e) => e.textContent), 'EDIT.D32 (32x32), graph 0 of 256, saved');
 });
 
 await check('leaving with unsaved pictures asks; with everything saved, nothing does', async () => {
@@ -521,6 +622,62 @@ await check('each tab keeps its own work: a live tab\'s is never offered, a clos
     await d.goto(url + '?size=32');
     await d.waitForFunction(() => window.spritePage && window.spritePage.listed);
     assert.deepEqual(await offers(d, 'TABS.D32'), [], 'a work was offered twice');
+  } finally {
+    for (const t of tabs) if (!t.isClosed()) await t.close().catch(() => {});
+  }
+});
+
+await check('a kept work discarded can be taken back until the page goes', async () => {
+  const tabs = [];
+  const open = async () => { const t = await browser.newPage(); tabs.push(t); return t; };
+  try {
+    const a = await open();
+    await a.goto(url + '?size=32');
+    await ready(a);
+    const name = path.join(work, 'DROP.D32');
+    fs.copyFileSync(fixture, name);
+    await openByUpload(name, a);
+    await a.click('#view');
+    await a.keyboard.press('Enter');
+    await a.waitForFunction(() => / - graph /.test(document.title));
+    await a.keyboard.press('h');
+    await a.waitForFunction(() => window.spritePage.editor.unsaved() && window.spritePage.autosaves > 0);
+    await a.close();
+    const item = (t) => t.evaluate(() => {
+      const li = Array.from(document.querySelectorAll('#restore-list li')).find((l) => l.textContent.startsWith('DROP.D32'));
+      return li ? li.textContent : null;
+    });
+    const press = (t, cls) => t.evaluate((c) => Array.from(document.querySelectorAll('#restore-list li'))
+      .find((l) => l.textContent.startsWith('DROP.D32')).querySelector(c).click(), cls);
+    const b = await open();
+    await b.goto(url + '?size=32');
+    await ready(b);
+    await b.waitForFunction(() => window.spritePage.listed);
+    assert.match(await item(b), /^DROP\.D32 \(sprite32\), kept /);
+    await press(b, '.restore-no');
+    await b.waitForFunction(() => document.querySelector('#restore-list .restore-back'));
+    assert.equal(await item(b), 'DROP.D32 (sprite32) was discarded. Undo discard');
+    await press(b, '.restore-back');
+    await b.waitForFunction(() => !document.querySelector('#restore-list .restore-back'));
+    assert.match(await item(b), /^DROP\.D32 \(sprite32\), kept /);
+    // Not now puts the offer away; the work stays kept.
+    await b.click('#restore-later');
+    await b.waitForSelector('#restore[hidden]');
+    await b.close();
+    // Taken back, it is still kept for the next visit; discarded, it is not.
+    const c = await open();
+    await c.goto(url + '?size=32');
+    await ready(c);
+    await c.waitForFunction(() => window.spritePage.listed);
+    assert.match(await item(c), /^DROP\.D32 \(sprite32\), kept /, 'the work taken back was not kept');
+    await press(c, '.restore-no');
+    await c.waitForFunction(() => document.querySelector('#restore-list .restore-back'));
+    await c.close();
+    const d = await open();
+    await d.goto(url + '?size=32');
+    await ready(d);
+    await d.waitForFunction(() => window.spritePage.listed);
+    assert.equal(await item(d), null, 'the discarded work was offered again');
   } finally {
     for (const t of tabs) if (!t.isClosed()) await t.close().catch(() => {});
   }
@@ -621,15 +778,50 @@ await check('Save as… cancelled in the picker leaves the work unsaved; a file 
     window.showSaveFilePicker = async () => window.savedAs;
   });
   await page.click('#save-as');
-  assert.equal(await message(), ': Saved EDIT.D32.');
+  // The work is named after the file picked from now on.
+  assert.equal(await message(), ': Saved SAVEDAS.D32.');
   const dir = path.join(work, 'saveas');
   fs.mkdirSync(dir, { recursive: true });
   fs.copyFileSync(fixture, path.join(dir, 'EDIT.D32'));
   desktop('sprite32', dir, ['EDIT.D32'], ['line', 'key H', 'key S', 'key Esc', 'key N']);
   assert.ok((await picked('savedAs')).equals(fs.readFileSync(path.join(dir, 'EDIT.D32'))));
   assert.ok(!(await unsaved()));
-  assert.match(await page.title(), / - graph 0 - saved 3 graphs$/);
+  assert.match(await page.title(), / - SAVEDAS\.D32 - graph 0 - saved 3 graphs$/);
   await page.waitForFunction(async () => !(await window.keptNamesNow()).includes('EDIT.D32'));
+});
+
+await check('Save as… into a file chosen in the browser\'s own picker names the work after it', async () => {
+  // The picker stands in as a new file of the origin's private file system.
+  await page.evaluate(async () => {
+    const root = await navigator.storage.getDirectory();
+    const file = await root.getFileHandle('PICKED.D32', { create: true });
+    window.showSaveFilePicker = async () => file;
+    window.pickedSave = file;
+  });
+  await openByUpload(fixture);
+  await enter();
+  await change();
+  await clearMessage();
+  await page.click('#save-as');
+  assert.equal(await message(), ': Saved PICKED.D32.');
+  assert.match(await page.title(), /^sprite32 - PICKED\.D32 - graph 0/);
+  await page.waitForFunction(() => document.getElementById('status').textContent === 'PICKED.D32 (32x32), graph 0 of 256, saved');
+  const written = Buffer.from(await page.evaluate(async () =>
+    Array.from(new Uint8Array(await (await window.pickedSave.getFile()).arrayBuffer()))));
+  const dir = path.join(work, 'picked');
+  fs.mkdirSync(dir, { recursive: true });
+  fs.copyFileSync(fixture, path.join(dir, 'EDIT.D32'));
+  desktop('sprite32', dir, ['EDIT.D32'], ['line', 'key H', 'key S', 'key Esc', 'key N']);
+  assert.ok(written.equals(fs.readFileSync(path.join(dir, 'EDIT.D32'))), 'the picked file holds other bytes');
+  assert.ok(!fs.existsSync(path.join(downloads, 'EDIT.D32')), 'a download was made as well');
+  // Saved again, it goes into the picked file, named as it is.
+  await page.click('#canvas');
+  await key('h');
+  await clearMessage();
+  await page.click('#save');
+  assert.equal(await message(), ': Saved PICKED.D32.');
+  assert.ok(fixtureBytes.equals(Buffer.from(await page.evaluate(async () =>
+    Array.from(new Uint8Array(await (await window.pickedSave.getFile()).arrayBuffer()))))), 'the second save went elsewhere');
 });
 
 await check('a refused storage is said on the page', async () => {
