@@ -225,6 +225,13 @@ string(CONFIGURE [=[<?xml version="1.0" encoding="utf-8"?>
     <MajorUpgrade DowngradeErrorMessage="A newer version of @product@ is already installed."/>
     <Media Id="1" Cabinet="tools.cab" EmbedCab="yes"/>
     <Icon Id="sprite32.ico" SourceFile="sprite32.ico"/>
+    <!-- The folder it was installed into, as the installation wrote it down:
+         removal, repair and the next version go by it, wherever INSTALLDIR
+         put it. -->
+    <Property Id="INSTALLDIR">
+      <RegistrySearch Id="installed_folder" Root="HKLM" Key="Software\Ostrovan\tools" Name="InstallDir"
+                      Type="raw" Win64="yes"/>
+    </Property>
     <Property Id="ARPPRODUCTICON" Value="sprite32.ico"/>
     <Property Id="ARPNOMODIFY" Value="1"/>
     <!-- The editors save where they start: in the Documents of whoever
