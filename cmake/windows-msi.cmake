@@ -3,8 +3,9 @@
 #         -P cmake/windows-msi.cmake
 # The build's install rules (the zip's) put its files into a folder of WORK;
 # a WiX description of them is written and built by msitools' wixl, then
-# msibuild adds what wixl cannot: the programs' folder on the system PATH and
-# the removal of the keys of the file types.
+# msibuild adds what wixl cannot: the programs' folder on the system PATH,
+# the removal of the keys of the file types, and the windows that ask for
+# the folder when the package is double-clicked.
 #
 # What it installs, for every user of the machine: the programs, the README
 # and the examples into Program Files\Ostrovan (INSTALLDIR: any other folder
@@ -296,6 +297,87 @@ file(WRITE "${WORK}/Environment.idt"
 set(queries
   "INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES ('RemoveEnvironmentStrings', 3300)"
   "INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES ('WriteEnvironmentStrings', 5200)")
+
+# Double-clicked, the package asks for its folder (Program Files\Ostrovan
+# filled in), says what it registers, and at the end that it is done or that
+# it failed; quiet and basic installs (/qn, /qb) and removal ask nothing.
+# wixl has no dialogs: Windows Installer's own tables for them are added
+# here. The folder is asked for before the folders are worked out, as one
+# given on the command line is: INSTALLDIR is filled in first with the
+# folder of an earlier installation or Program Files\Ostrovan, and is
+# secure, so that the folder chosen reaches the installation when it runs
+# elevated.
+# idt(NAME COLUMNS TYPES KEYS ROW...): a table to import, its columns, types
+# and key columns separated by ';', each row's fields by '|' (no text may
+# hold a ';': CMake would cut the row there).
+set(idt_tables)
+function(idt name columns types keys)
+  string(REPLACE ";" "\t" columns "${columns}")
+  string(REPLACE ";" "\t" types "${types}")
+  string(REPLACE ";" "\t" keys "${keys}")
+  set(text "${columns}\n${types}\n${name}\t${keys}\n")
+  foreach(row IN LISTS ARGN)
+    string(REPLACE "|" "\t" row "${row}")
+    string(APPEND text "${row}\n")
+  endforeach()
+  file(WRITE "${WORK}/${name}.idt" "${text}")
+  set(idt_tables ${idt_tables} "${WORK}/${name}.idt" PARENT_SCOPE)
+endfunction()
+idt(TextStyle "TextStyle;FaceName;Size;Color;StyleBits" "s72;s32;i2;I4;I2" TextStyle
+  "Normal|Tahoma|8||0"
+  "Heading|Tahoma|9||1")
+idt(Dialog
+  "Dialog;HCentering;VCentering;Width;Height;Attributes;Title;Control_First;Control_Default;Control_Cancel"
+  "s72;i2;i2;i2;i2;I4;L128;s50;S50;S50" Dialog
+  "FolderDlg|50|50|370|170|3|[ProductName] [ProductVersion] Setup|Folder|Install|Cancel"
+  "ExitDlg|50|50|370|170|3|[ProductName] [ProductVersion]|Finish|Finish|Finish"
+  "FatalDlg|50|50|370|170|3|[ProductName] [ProductVersion]|Finish|Finish|Finish"
+  "ErrorDlg|50|10|270|105|65543|[ProductName] [ProductVersion]|ErrorText||")
+set(heading "{\\Heading}")
+idt(Control
+  "Dialog_;Control;Type;X;Y;Width;Height;Attributes;Property;Text;Control_Next;Help"
+  "s72;s50;s20;i2;i2;i2;i2;I4;S72;L0;S50;L50" "Dialog_;Control"
+  "FolderDlg|Heading|Text|20|15|330|15|3||${heading}Install [ProductName] for every user of this computer||"
+  "FolderDlg|Intro|Text|20|35|330|15|3||Into this folder:||"
+  "FolderDlg|Folder|Edit|20|52|330|18|7|INSTALLDIR|{255}|Install|"
+  "FolderDlg|Note|Text|20|80|330|45|3||The folder goes on the system PATH for Command Prompts, sprite32 and sprite16 go in the Start menu, and .d32 and .d16 files open with the editor of their size. Apps removes it all again.||"
+  "FolderDlg|Install|PushButton|216|138|66|17|3||Install|Cancel|"
+  "FolderDlg|Cancel|PushButton|288|138|66|17|3||Cancel|Folder|"
+  "ExitDlg|Heading|Text|20|15|330|15|3||${heading}[ProductName] [ProductVersion] is installed||"
+  "ExitDlg|Note|Text|20|40|330|80|3||Its programs are in [INSTALLDIR], on the system PATH of every new Command Prompt, and the sprite editors are in the Start menu.||"
+  "ExitDlg|Finish|PushButton|288|138|66|17|3||Finish||"
+  "FatalDlg|Heading|Text|20|15|330|15|3||${heading}[ProductName] [ProductVersion] was not installed||"
+  "FatalDlg|Note|Text|20|40|330|80|3||The installation failed and nothing of it is left on this computer.||"
+  "FatalDlg|Finish|PushButton|288|138|66|17|3||Finish||"
+  "ErrorDlg|ErrorText|Text|48|15|205|60|3||||"
+  "ErrorDlg|A|PushButton|100|80|56|17|3||Abort||"
+  "ErrorDlg|C|PushButton|100|80|56|17|3||Cancel||"
+  "ErrorDlg|I|PushButton|100|80|56|17|3||Ignore||"
+  "ErrorDlg|N|PushButton|100|80|56|17|3||No||"
+  "ErrorDlg|O|PushButton|100|80|56|17|3||OK||"
+  "ErrorDlg|R|PushButton|100|80|56|17|3||Retry||"
+  "ErrorDlg|Y|PushButton|100|80|56|17|3||Yes||")
+idt(ControlEvent "Dialog_;Control_;Event;Argument;Condition;Ordering" "s72;s50;s50;s255;S255;I2"
+  "Dialog_;Control_;Event;Argument;Condition"
+  "FolderDlg|Install|EndDialog|Return|1|1"
+  "FolderDlg|Cancel|EndDialog|Exit|1|1"
+  "ExitDlg|Finish|EndDialog|Return|1|1"
+  "FatalDlg|Finish|EndDialog|Exit|1|1"
+  "ErrorDlg|A|EndDialog|ErrorAbort|1|1"
+  "ErrorDlg|C|EndDialog|ErrorCancel|1|1"
+  "ErrorDlg|I|EndDialog|ErrorIgnore|1|1"
+  "ErrorDlg|N|EndDialog|ErrorNo|1|1"
+  "ErrorDlg|O|EndDialog|ErrorOk|1|1"
+  "ErrorDlg|R|EndDialog|ErrorRetry|1|1"
+  "ErrorDlg|Y|EndDialog|ErrorYes|1|1")
+list(APPEND queries
+  "INSERT INTO `CustomAction` (`Action`, `Type`, `Source`, `Target`) VALUES ('DefaultFolder', 51, 'INSTALLDIR', '[ProgramFiles64Folder]Ostrovan\\')"
+  "INSERT INTO `InstallUISequence` (`Action`, `Condition`, `Sequence`) VALUES ('DefaultFolder', 'NOT INSTALLDIR', 60)"
+  "INSERT INTO `InstallUISequence` (`Action`, `Condition`, `Sequence`) VALUES ('FolderDlg', 'NOT Installed', 70)"
+  "INSERT INTO `InstallUISequence` (`Action`, `Sequence`) VALUES ('ExitDlg', -1)"
+  "INSERT INTO `InstallUISequence` (`Action`, `Sequence`) VALUES ('FatalDlg', -3)"
+  "INSERT INTO `Property` (`Property`, `Value`) VALUES ('DefaultUIFont', 'Normal')"
+  "INSERT INTO `Property` (`Property`, `Value`) VALUES ('ErrorDialog', 'ErrorDlg')")
 # On removal the keys of the ProgIds and of the editors as applications go
 # whole ('-'); the extensions' keys lose only the values written here, and
 # go when nothing else is left in them.
@@ -308,7 +390,14 @@ set(query_args)
 foreach(query IN LISTS queries)
   list(APPEND query_args -q "${query}")
 endforeach()
-execute_process(COMMAND "${MSIBUILD}" "${OUTPUT}.part" -i "${WORK}/Environment.idt" ${query_args}
+set(import_args)
+foreach(table IN ITEMS "${WORK}/Environment.idt" LISTS idt_tables)
+  list(APPEND import_args -i "${table}")
+endforeach()
+# The list of secure properties is one text with ';' in it: written out
+# here, where CMake takes it as one argument.
+execute_process(COMMAND "${MSIBUILD}" "${OUTPUT}.part" ${import_args} ${query_args}
+                -q "UPDATE `Property` SET `Value` = 'WIX_DOWNGRADE_DETECTED;WIX_UPGRADE_DETECTED;INSTALLDIR' WHERE `Property` = 'SecureCustomProperties'"
                 RESULT_VARIABLE failed ERROR_VARIABLE errors)
 if(failed OR errors)
   file(REMOVE "${OUTPUT}.part")
