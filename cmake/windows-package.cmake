@@ -38,3 +38,22 @@ set(CPACK_SYSTEM_NAME win64)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 include(CPack)
+
+# The Windows Installer package beside the zip, made by msitools' wixl from
+# the same files (less the demo's batch file, which works only where its
+# folder may be written) with cmake/windows-msi.cmake:
+#   cmake --build --preset windows --target msi
+# build-windows/package/ostrovan-tools-VERSION-x64.msi
+set(OSTROVAN_MSI ${CMAKE_BINARY_DIR}/package/ostrovan-tools-${PROJECT_VERSION}-x64.msi)
+add_custom_target(msi
+  COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DVERSION=${PROJECT_VERSION}
+          -DOUTPUT=${OSTROVAN_MSI} -DWORK=${CMAKE_BINARY_DIR}/msi
+          -P ${PROJECT_SOURCE_DIR}/cmake/windows-msi.cmake
+  COMMAND ${CMAKE_COMMAND} -E echo ${OSTROVAN_MSI}
+  VERBATIM)
+add_dependencies(msi Vorpane ZAMBRIL squish92 graphsheet crlf_texts)
+foreach(program sprite32 sprite16)
+  if(TARGET ${program})
+    add_dependencies(msi ${program})
+  endif()
+endforeach()
