@@ -2,9 +2,9 @@
 // program is started through node's child_process, synchronously, with the
 // console (standard input, output and error) and the environment inherited,
 // as posix_spawn does on a POSIX host. The tool set's own programs are node
-// scripts beside this program's launcher: one of those (a file that starts
-// "#!/usr/bin/env node") runs in the node that runs this program, so that no
-// node on PATH is needed, and that folder is searched for programs after the
+// scripts beside this program's launcher: a node script (its first line
+// "#!/usr/bin/env node", "#!/usr/bin/node" or the like) runs in the node that
+// runs this program, so that no node on PATH is needed, and that folder is searched for programs after the
 // current directory and before PATH, as a package puts them there.
 #include <emscripten.h>
 
@@ -52,20 +52,37 @@ EM_JS(int, ostrovan_node_spawn, (const char* path, char** argv, int argc), {
   var file = UTF8ToString(path);
   var args = [];
   for (var i = 0; i < argc; i++) args.push(UTF8ToString(HEAPU32[(argv >> 2) + i]));
-  // A bare name is a file in the current directory, never one on PATH.
+  // A bare name is a file in the current directory, never one on PATH. (No
+  // backslash in here: EM_JS takes them away.)
   if (file.indexOf('/') < 0) file = './' + file;
   var command = file;
+  // What the system itself would start: a script with its "#!" line, or a
+  // program for this system (ELF, Mach-O, a Windows .exe). Anything else is
+  // no program, as execve says (ENOEXEC); node would hand it to /bin/sh.
+  var startable = function(bytes, got) {
+    var word = got >= 4 ? bytes.readUInt32BE(0) : 0;
+    return (got >= 2 && bytes[0] == 0x23 && bytes[1] == 0x21) ||
+           (got >= 2 && bytes[0] == 0x4d && bytes[1] == 0x5a) || word == 0x7f454c46 ||
+           word == 0xfeedface || word == 0xfeedfacf || word == 0xcefaedfe || word == 0xcffaedfe ||
+           word == 0xcafebabe;
+  };
   try {
     var fd = fs.openSync(file, 'r');
-    var head = Buffer.alloc(32);
+    var head = Buffer.alloc(256);
     var got = fs.readSync(fd, head, 0, head.length, 0);
     fs.closeSync(fd);
-    if (head.toString('latin1', 0, got).startsWith('#!/usr/bin/env node')) {
+    // Only a file this user may run is read as one: any other fails below.
+    fs.accessSync(file, fs.constants.X_OK);
+    if (!startable(head, got)) return -11;
+    var first = head.toString('latin1', 0, got).split(String.fromCharCode(10))[0];
+    var words = first.slice(2).split(' ').filter(function(word) { return word.length > 0; });
+    if (words.length > 1 && require('path').basename(words[0]) == 'env') words.shift();
+    if (first.startsWith('#!') && words.length == 1 && require('path').basename(words[0]) == 'node') {
       command = process.execPath;
       args.unshift(file);
     }
   } catch (e) {
-    // Not readable: the start below says why.
+    // Not readable, or not this user's to run: the start below says why.
   }
   var run = require('child_process').spawnSync(command, args, { stdio: 'inherit' });
   if (run.error) {
