@@ -5,24 +5,18 @@
 // operation. The shared words: [0] a break is pending, [1] how many outside
 // programs are running (the break keys are theirs then), [2] the handler is
 // installed (before that SIGINT ends the process, as it does a native one).
-#include <emscripten.h>
-
 #include <cstdio>
 
 #include "common/break.h"
 #include "common/dos_error.h"
 
+// node/host_library.js
+extern "C" int ostrovan_node_break_word(int index, int add, int exchange_with);
+
 namespace ostrovan {
 namespace {
 
 int break_raised = 0;
-
-EM_JS(int, ostrovan_node_break_word, (int index, int add, int exchange_with), {
-  var shared = Module['ostrovanHost'] && Module['ostrovanHost'].shared;
-  if (!shared) return 0;
-  if (exchange_with >= 0) return Atomics.exchange(shared, index, exchange_with);
-  return Atomics.add(shared, index, add);
-});
 
 constexpr int Pending = 0, Aside = 1, Installed = 2;
 
