@@ -87,6 +87,24 @@ mergeInto(LibraryManager.library, {
     return run.status;
   },
 
+  // fsync: node's own, on the file node opened. The C library's does
+  // nothing on node's file system, and a file system that reports a full
+  // disk only there (error 101) would go unheard before a replacement file
+  // takes the old one's place.
+  fd_sync__deps: ['$FS', '$ERRNO_CODES'],
+  fd_sync__sig: 'ii',
+  fd_sync: function(fd) {
+    var stream = FS.getStream(fd);
+    if (!stream) return {{{ cDefine('EBADF') }}};
+    if (stream.stream_ops || stream.nfd === undefined) return 0;
+    try {
+      require('fs').fsyncSync(stream.nfd);
+      return 0;
+    } catch (e) {
+      return (e.code && ERRNO_CODES[e.code]) || {{{ cDefine('EIO') }}};
+    }
+  },
+
   // The C library says yes for every standard stream: node is asked.
   ostrovan_node_stdout_is_terminal: function() {
     return require('tty').isatty(1) ? 1 : 0;
