@@ -30,6 +30,13 @@ module.exports = function runProgram(program, launcher) {
     }
     Atomics.store(shared, 0, 1);
   });
+  // While an outside program runs, SIGQUIT is its business too; otherwise it
+  // ends node as it ends a native program.
+  process.on('SIGQUIT', () => {
+    if (Atomics.load(shared, 1) > 0) return;
+    process.removeAllListeners('SIGQUIT');
+    process.kill(process.pid, 'SIGQUIT');
+  });
   const worker = new Worker(path.join(__dirname, program + '.js'), {
     workerData: { ostrovan: { args: process.argv.slice(2), launcher, shared } },
     stdin: false,
