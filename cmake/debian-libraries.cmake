@@ -6,13 +6,16 @@
 # its stamps; a later build does nothing for it and needs no network.
 #
 # Each library gets a folder and a target named for what it is and whom it is
-# for (sdl2-windows, zlib-browser, ...) and an imported target the project
+# for (sdl2-windows, zlib-browser, libpng-node, ...) and an imported target the project
 # links: SDL2::SDL2-static, ZLIB::ZLIB and PNG::PNG.
 include(ExternalProject)
 
 if(WIN32)
   set(library_host windows)
   set(library_for Windows)
+elseif(OSTROVAN_FOR_NODE)
+  set(library_host node)
+  set(library_for node)
 else()
   set(library_host browser)
   set(library_for "the browser")
