@@ -39,7 +39,7 @@ int main(int argc, char **argv) {
       for (png_uint_32 x = 0; x < width; ++x) {
         unsigned cell = cy * columns + x / (size * scale);
         if (cell < graphs && set_at(cell, x / scale % size, gy, size))
-          row[x / 8] &= (png_byte)~(0x80 >> (x % 8)); /* black */
+          row[x / 8] &= (png_byte) ~(0x80 >> (x % 8)); /* black */
       }
       png_write_row(png, row);
     }
