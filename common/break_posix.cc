@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "common/break.h"
+#include "common/posix_calls.h"
 
 namespace ostrovan {
 namespace {
@@ -42,7 +43,7 @@ void CallWakerOnBreak(int fd) {
 // Starts the thread once; it waits for the rest of the program's life.
 bool StartWakerThread() {
   int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) return false;
+  if (!host::OpenCloseOnExecPipe(fds)) return false;
   // A full pipe already holds a wake-up: the handler must never block on it.
   fcntl(fds[1], F_SETFL, O_NONBLOCK);
   // The signal stays with the program's own thread, so that its waits and

@@ -10,6 +10,7 @@
 
 #include "common/break.h"
 #include "common/dos_error.h"
+#include "common/posix_calls.h"
 #include "common/program_run.h"
 
 extern char** environ;
@@ -47,10 +48,7 @@ std::string CommandInterpreter(const std::optional<std::string>& comspec) {
   if (comspec) return *comspec;
   // The program's own file, links followed: a link to it elsewhere on PATH
   // still finds the doscmd installed with it.
-  std::string self(4096, '\0');
-  ssize_t length = readlink("/proc/self/exe", self.data(), self.size());
-  if (length > 0 && std::size_t(length) < self.size()) {
-    self.resize(std::size_t(length));
+  if (std::string self = OwnProgramFile(); !self.empty()) {
     std::string beside = self.substr(0, self.rfind('/') + 1) + "doscmd";
     if (IsProgramFile(beside)) return beside;
   }

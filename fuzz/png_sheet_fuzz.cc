@@ -1,13 +1,15 @@
 // graphsheet's PNG reader on the fuzzer's bytes, as an import reads a file
-// from outside. Whatever the bytes, the reader ends with one of its outcomes
-// (libpng's errors come back as values, never as a crash or a leak); a sheet
-// it reads has the size the size check accepted, holds only set and clear
-// pixels, and turns into graphs and back into the same picture.
+// from outside, at any scale the size check takes. Whatever the bytes, the
+// reader ends with one of its outcomes (libpng's errors come back as values,
+// never as a crash or a leak), handing out only pixels inside the size the
+// check accepted, each once, as set or clear; the sheet at the scale chosen
+// turns into graphs and back into the same picture.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "graph/layout.h"
 #include "tools/png_sheet.h"
 #include "tools/sheet_layout.h"
+#include "tools/sheet_scale.h"
 
 namespace {
 
@@ -38,6 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::size_t at = 0;
   std::uint32_t checked_width = 0, checked_height = 0;
+  std::optional<SheetBlocks> blocks;
+  std::uint64_t pixels = 0;
   PngReadResult png = ReadPngSheet(
       [&](std::uint8_t* out, std::size_t want, std::size_t& got) {
         got = std::min({want, piece, file.size() - at});
@@ -48,15 +53,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       [&](std::uint32_t width, std::uint32_t height) {
         checked_width = width;
         checked_height = height;
-        return CheckSheetSize(layout, width, height);
+        std::string refused = CheckScaledSheetSize(layout, width, height, 0);
+        if (refused.empty()) blocks.emplace(layout, width, height, 0);
+        return refused;
+      },
+      [&](std::uint32_t y, std::uint32_t first, std::uint32_t step,
+          std::span<const std::uint8_t> set) {
+        Check(blocks.has_value() && y < checked_height && step >= 1 && !set.empty());
+        Check(first + std::uint64_t(step) * (set.size() - 1) < checked_width);
+        for (std::uint8_t p : set) Check(p == 0 || p == 1);
+        pixels += set.size();
+        blocks->Take(y, first, step, set);
       });
   if (png.outcome != PngReadResult::Read) return 0;
+  Check(pixels == std::uint64_t(checked_width) * checked_height);
 
-  const Sheet& sheet = png.sheet;
-  Check(CheckSheetSize(layout, checked_width, checked_height).empty());
-  Check(sheet.Width == int(checked_width) && sheet.Height == int(checked_height));
-  Check(sheet.Pixels.size() == std::size_t(sheet.Width) * std::size_t(sheet.Height));
-  for (std::uint8_t p : sheet.Pixels) Check(p == 0 || p == 1);
+  const ScaleChoice choice = blocks->Choose();
+  if (choice.scale == 0) {
+    Check(!choice.failure.empty());
+    return 0;
+  }
+  Check(CheckSheetSize(layout, checked_width, checked_height, choice.scale).empty());
+  const Sheet sheet = blocks->Shrink(choice.scale);
+  Check(sheet.Width * choice.scale == int(checked_width));
+  Check(sheet.Height * choice.scale == int(checked_height));
 
   std::vector<std::uint8_t> records(graph_layout::MaxFileLength(layout));
   std::vector<int> past_the_last;

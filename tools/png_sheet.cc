@@ -55,20 +55,16 @@ bool ReadHeader(png_structp png, png_infop info) {
 
 // Every colour type becomes 16-bit red, green, blue and alpha, alpha from a
 // transparent colour where the file gives one and opaque where it gives none.
+// An interlaced picture's passes come as they are stored, each row of a pass
+// only the pixels it holds: libpng's own interlace handling would merge them
+// into whole rows of the picture, which means holding all of it.
 bool AskForRgba16(png_structp png, png_infop info) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_expand(png);
   png_set_expand_16(png);
   png_set_gray_to_rgb(png);
   png_set_add_alpha(png, 0xFFFF, PNG_FILLER_AFTER);
-  png_set_interlace_handling(png);
   png_read_update_info(png, info);
-  return true;
-}
-
-bool ReadRows(png_structp png, png_bytepp rows) {
-  if (setjmp(png_jmpbuf(png))) return false;
-  png_read_image(png, rows);
   return true;
 }
 
@@ -164,9 +160,28 @@ struct WriteStructs {
   ~WriteStructs() { png_destroy_write_struct(&png, info ? &info : nullptr); }
 };
 
+// Where the rows of one pass of the picture lie: every `row_step`-th row
+// from `first_row`, every `step`-th pixel of it from `first`. A plain picture
+// is one pass of every pixel.
+struct Pass {
+  png_uint_32 first_row, row_step, rows;
+  png_uint_32 first, step, columns;
+};
+
+Pass WholePicture(png_uint_32 width, png_uint_32 height) {
+  return {0, 1, height, 0, 1, width};
+}
+
+Pass Adam7Pass(int pass, png_uint_32 width, png_uint_32 height) {
+  return {png_uint_32(PNG_PASS_START_ROW(pass)),      png_uint_32(1) << PNG_PASS_ROW_SHIFT(pass),
+          png_uint_32(PNG_PASS_ROWS(height, pass)),   png_uint_32(PNG_PASS_START_COL(pass)),
+          png_uint_32(1) << PNG_PASS_COL_SHIFT(pass), png_uint_32(PNG_PASS_COLS(width, pass))};
+}
+
 }  // namespace
 
-PngReadResult ReadPngSheet(const PngInput& input, const PngSizeCheck& check_size) {
+PngReadResult ReadPngSheet(const PngInput& input, const PngSizeCheck& check_size,
+                           const PngPixels& pixels) {
   ReadState state{&input, 0, false, ""};
 
   png_byte signature[8];
@@ -200,32 +215,33 @@ PngReadResult ReadPngSheet(const PngInput& input, const PngSizeCheck& check_size
   const std::size_t row_bytes = png_get_rowbytes(s.png, s.info);
   if (row_bytes != std::size_t(width) * 8)
     return Fail(PngReadResult::Corrupt, "unexpected row layout");
-  PngReadResult result;
-  result.sheet = Sheet(int(width), int(height));
-  auto take_row = [&](png_uint_32 y, const png_byte* p) {
-    for (png_uint_32 x = 0; x < width; ++x, p += 8) {
-      auto sample = [&](int i) { return unsigned(p[2 * i] << 8 | p[2 * i + 1]); };
-      result.sheet.At(int(x), int(y)) = Dark(sample(0), sample(1), sample(2)) && Opaque(sample(3));
-    }
-  };
-  if (png_get_interlace_type(s.png, s.info) == PNG_INTERLACE_NONE) {
-    // One row at a time: a sheet drawn at a large scale costs one row of
-    // 16-bit samples, not a whole picture of them.
-    std::vector<png_byte> row(row_bytes);
-    for (png_uint_32 y = 0; y < height; ++y) {
+  // One row of 16-bit samples as libpng gives it, and the same row as set
+  // and clear pixels.
+  std::vector<png_byte> row(row_bytes);
+  std::vector<std::uint8_t> set(width);
+  std::vector<Pass> passes;
+  if (png_get_interlace_type(s.png, s.info) == PNG_INTERLACE_NONE)
+    passes.push_back(WholePicture(width, height));
+  else
+    for (int pass = 0; pass < PNG_INTERLACE_ADAM7_PASSES; ++pass)
+      passes.push_back(Adam7Pass(pass, width, height));
+  for (const Pass& pass : passes) {
+    // libpng skips a pass that holds no pixel (of a picture narrower or
+    // lower than 5 pixels).
+    if (pass.rows == 0 || pass.columns == 0) continue;
+    for (png_uint_32 r = 0; r < pass.rows; ++r) {
       if (!ReadOneRow(s.png, row.data())) return Failure(state);
-      take_row(y, row.data());
+      const png_byte* p = row.data();
+      for (png_uint_32 i = 0; i < pass.columns; ++i, p += 8) {
+        auto sample = [&](int k) { return unsigned(p[2 * k] << 8 | p[2 * k + 1]); };
+        set[i] = Dark(sample(0), sample(1), sample(2)) && Opaque(sample(3));
+      }
+      pixels(pass.first_row + r * pass.row_step, pass.first, pass.step,
+             std::span<const std::uint8_t>(set.data(), pass.columns));
     }
-  } else {
-    // Every pass of an interlaced picture fills in rows already begun.
-    std::vector<png_byte> pixels(row_bytes * height);
-    std::vector<png_bytep> rows(height);
-    for (png_uint_32 y = 0; y < height; ++y) rows[y] = pixels.data() + std::size_t(y) * row_bytes;
-    if (!ReadRows(s.png, rows.data())) return Failure(state);
-    for (png_uint_32 y = 0; y < height; ++y) take_row(y, rows[y]);
   }
   if (!ReadEnd(s.png)) return Failure(state);
-  return result;
+  return {};
 }
 
 std::string WritePngSheet(const Sheet& sheet, int scale, const PngOutput& output) {

@@ -1,6 +1,7 @@
 // graphsheet import: a PNG sheet as the graph file the editor would save,
 // only when that file keeps every picture of the sheet.
 #include <memory>
+#include <optional>
 
 #include "common/backup_file.h"
 #include "common/disk.h"
@@ -23,10 +24,11 @@ std::string Cells(const std::vector<int>& numbers) {
   return (numbers.size() == 1 ? "cell " : "cells ") + graph_layout::ListGraphNumbers(numbers);
 }
 
-// Reads the sheet, refusing a file that is not a PNG; when the graph file
-// named second is the PNG, the two names were most likely swapped.
+// Reads the sheet into its blocks at each scale that could read it,
+// refusing a file that is not a PNG; when the graph file named second is the
+// PNG, the two names were most likely swapped.
 SheetRun ReadSheet(Disk& disk, const SheetArguments& args, const graph_layout::Layout& layout,
-                   Sheet& sheet) {
+                   std::optional<SheetBlocks>& blocks) {
   const std::string& name = args.sheet_name;
   host::Opened in = disk.Open(name, host::OpenMode::Read);
   if (in.error) return Failed(DescribeFailure("read", name, in.error));
@@ -34,8 +36,12 @@ SheetRun ReadSheet(Disk& disk, const SheetArguments& args, const graph_layout::L
       ReadPngSheet([&](std::uint8_t* data, std::size_t size,
                        std::size_t& got) { return disk.Read(in.fd, data, size, got); },
                    [&](std::uint32_t width, std::uint32_t height) {
-                     return CheckScaledSheetSize(layout, width, height, args.scale);
-                   });
+                     std::string refused = CheckScaledSheetSize(layout, width, height, args.scale);
+                     if (refused.empty()) blocks.emplace(layout, width, height, args.scale);
+                     return refused;
+                   },
+                   [&](std::uint32_t y, std::uint32_t first, std::uint32_t step,
+                       std::span<const std::uint8_t> set) { blocks->Take(y, first, step, set); });
   disk.Close(in.fd);
   switch (png.outcome) {
     case PngReadResult::Read:
@@ -55,7 +61,6 @@ SheetRun ReadSheet(Disk& disk, const SheetArguments& args, const graph_layout::L
     case PngReadResult::SizeRefused:
       return Failed(name + " " + png.reason);
   }
-  sheet = std::move(png.sheet);
   return {};
 }
 
@@ -91,17 +96,18 @@ SheetRun ImportSheet(Disk& disk, const SheetArguments& args) {
         true};
   const graph_layout::Layout layout = graph_layout::LayoutFor(size);
   const std::string& name = args.sheet_name;
-  Sheet big;
-  if (SheetRun failed = ReadSheet(disk, args, layout, big); !failed.failure.empty()) return failed;
+  std::optional<SheetBlocks> blocks;
+  if (SheetRun failed = ReadSheet(disk, args, layout, blocks); !failed.failure.empty())
+    return failed;
   if (disk.SameFile(args.graph_name, name))
     return Failed(args.graph_name + " is the sheet itself; nothing written");
   if (LookAtExisting(disk, args.graph_name) == ExistingFile::Png)
     return Failed(args.graph_name +
                   " is a PNG file, not a graph file: import takes the sheet first "
                   "and writes the graph file second; nothing written");
-  const ScaleChoice scale = ChooseScale(layout, big, args.scale);
+  const ScaleChoice scale = blocks->Choose();
   if (scale.scale == 0) return Failed(name + " " + scale.failure);
-  const Sheet sheet = ShrinkSheet(big, scale.scale);
+  const Sheet sheet = blocks->Shrink(scale.scale);
 
   std::vector<std::uint8_t> records(graph_layout::MaxFileLength(layout));
   std::vector<int> past_the_last;

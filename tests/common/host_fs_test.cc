@@ -148,6 +148,44 @@ TEST_F(HostFs, ACopyThatCannotGoOnKeepsWhatFitted) {
   EXPECT_EQ(testing::ReadFile("COPY"), data.substr(0, 160 * 1024));
 }
 
+// Each copy takes at most what it is asked, from where both files stand,
+// and the copies end at the end of the input with every byte in order;
+// a pipe is no file to copy between inside the host.
+TEST_F(HostFs, ACopyTakesWhatItIsAskedAndEndsAtTheEnd) {
+  const std::string data = testing::Bytes(3, 300 * 1024 + 7);
+  WriteFile("big", data);
+  Opened in = Open("big", OpenMode::Read), out = Open("COPY", OpenMode::Create);
+  ASSERT_EQ(in.error, 0);
+  ASSERT_EQ(out.error, 0);
+  std::uint8_t first[10];
+  std::size_t got = 0;
+  ASSERT_EQ(Read(in.fd, first, sizeof first, got), 0);
+  ASSERT_EQ(Write(out.fd, first, got), 0);
+  const std::uint64_t ask = 128 * 1024 + 5;
+  std::uint64_t total = got, copied = 0;
+  int calls = 0;
+  while (CopyRange(in.fd, out.fd, ask, copied) == 0 && copied > 0) {
+    EXPECT_LE(copied, ask);
+    total += copied;
+    ++calls;
+  }
+  EXPECT_EQ(copied, 0u);
+  EXPECT_EQ(total, data.size());
+  EXPECT_GE(calls, 3);
+  Close(in.fd);
+  Close(out.fd);
+  EXPECT_EQ(testing::ReadFile("COPY"), data);
+
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  Opened file = Open("COPY", OpenMode::Read);
+  EXPECT_EQ(CopyRange(fds[0], file.fd, 10, copied), -1);
+  EXPECT_EQ(copied, 0u);
+  Close(file.fd);
+  close(fds[0]);
+  close(fds[1]);
+}
+
 TEST_F(HostFs, DeleteLeavesReadOnlyFilesAndDirectories) {
   WriteFile("a.$$$", "");
   WriteFile("ro.$$$", "");
