@@ -113,9 +113,11 @@ export function canvasPicture(page) {
     return { width: c.width, height: c.height, pixels: out };
   });
 }
-// The colour the canvas shows at mode 13h pixel (x, y).
-export function colourAt(page, x, y) {
-  return page.evaluate((px, py) => {
+// Gives the page window.colourAt(x, y): the colour the canvas shows at mode
+// 13h pixel (x, y). Run in the page, or before its load with
+// evaluateOnNewDocument, so that a wait in the page can look at it too.
+export function colourReader() {
+  window.colourAt = (px, py) => {
     const c = document.getElementById('canvas');
     const copy = document.createElement('canvas');
     copy.width = c.width;
@@ -124,7 +126,7 @@ export function colourAt(page, x, y) {
     const d = copy.getContext('2d').getImageData(Math.floor((px + 0.5) * c.width / 320),
                                                  Math.floor((py + 0.5) * c.height / 200), 1, 1).data;
     return d[0] * 65536 + d[1] * 256 + d[2];
-  }, x, y);
+  };
 }
 // True when the canvas shows the desktop's shot (a binary PGM of palette
 // indexes): each index is always one colour on the canvas, and each colour

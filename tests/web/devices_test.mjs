@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 
-import { desktop as runDesktop, launch, modules, ready as editorReady, screen, settled } from './browser.mjs';
+import { colourReader, desktop as runDesktop, launch, modules, ready as editorReady, screen, settled } from './browser.mjs';
 import { check, finish } from './checks.mjs';
 import { serve } from './serve.mjs';
 
@@ -31,28 +31,13 @@ const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, h
 const tablet = { width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const laptop = { width: 1366, height: 768, deviceScaleFactor: 1, isMobile: false, hasTouch: false };
 
-// The colour the canvas shows at mode 13h pixel (x, y), as the page's
-// window.colourAt, so that a wait in the page can look at it.
-function colourScript() {
-  window.colourAt = (px, py) => {
-    const c = document.getElementById('canvas');
-    const copy = document.createElement('canvas');
-    copy.width = c.width;
-    copy.height = c.height;
-    copy.getContext('2d').drawImage(c, 0, 0);
-    const d = copy.getContext('2d').getImageData(Math.floor((px + 0.5) * c.width / 320),
-                                                 Math.floor((py + 0.5) * c.height / 200), 1, 1).data;
-    return d[0] * 65536 + d[1] * 256 + d[2];
-  };
-}
-
 // A page of its own. With `inputAlone`, the editor's own look around for
 // input that came another way (every 5 s) is put off for good: whatever
 // changes then, changes by the wake its input gave.
 async function openPage(viewport, query = '', { inputAlone = false } = {}) {
   const page = await browser.newPage();
   page.setDefaultTimeout(20000);
-  await page.evaluateOnNewDocument(colourScript);
+  await page.evaluateOnNewDocument(colourReader);
   if (inputAlone) await page.evaluateOnNewDocument(() => { window.ostrovanLookAroundMs = 600000; });
   await page.setViewport(viewport);
   await page.goto(url + 'index.html' + query);
