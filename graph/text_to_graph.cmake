@@ -2,16 +2,8 @@
 # editor of that size saves it: SIZE lines of SIZE characters, '#' a pixel
 # that is on and '.' one that is off.
 #   cmake -DINPUT=pic.txt -DOUTPUT=pic.d32 -DSIZE=32 -P text_to_graph.cmake
-# CMake strings cannot hold a zero byte, so the bytes are written as base16
-# text and decoded by coreutils' basenc.
-if(NOT SIZE MATCHES "^(32|16)$")
-  message(FATAL_ERROR "SIZE must be 32 or 16, not '${SIZE}'")
-endif()
-file(STRINGS "${INPUT}" rows)
-list(LENGTH rows count)
-if(NOT count EQUAL SIZE)
-  message(FATAL_ERROR "${INPUT}: ${count} lines, not ${SIZE}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/text_picture.cmake)
+text_picture_rows(rows "${INPUT}" "${SIZE}")
 
 set(hex "")
 if(SIZE EQUAL 32)
@@ -24,16 +16,8 @@ if(SIZE EQUAL 32)
   endif()
   string(REPEAT "00" ${CMAKE_MATCH_1} hex)
 endif()
-set(line 0)
 foreach(row IN LISTS rows)
-  math(EXPR line "${line} + 1")
-  if(NOT row MATCHES "^[#.]+$")
-    message(FATAL_ERROR "${INPUT}:${line}: only '#' and '.' may draw the picture")
-  endif()
   string(LENGTH "${row}" width)
-  if(NOT width EQUAL SIZE)
-    message(FATAL_ERROR "${INPUT}:${line}: ${width} characters, not ${SIZE}")
-  endif()
   # Eight pixels a byte, the leftmost in bit 7.
   foreach(start RANGE 0 ${width} 8)
     if(start EQUAL width)
@@ -55,11 +39,4 @@ foreach(row IN LISTS rows)
   endforeach()
 endforeach()
 
-file(WRITE "${OUTPUT}.hex" "${hex}")
-execute_process(COMMAND basenc --base16 --decode "${OUTPUT}.hex"
-                OUTPUT_FILE "${OUTPUT}" RESULT_VARIABLE failed)
-file(REMOVE "${OUTPUT}.hex")
-if(failed)
-  file(REMOVE "${OUTPUT}")
-  message(FATAL_ERROR "basenc could not decode the picture's bytes")
-endif()
+write_base16("${OUTPUT}" "${hex}" "the picture's bytes")

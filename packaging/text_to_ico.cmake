@@ -6,17 +6,10 @@
 # row before its first on pixel and after its last are transparent, so that
 # the icon's rounded corners show what is behind them. Each picture is a
 # 32-bit bitmap with alpha and the mask older readers go by, rows from the
-# bottom up. CMake strings cannot hold a zero byte: the bytes are written as
-# base16 text and decoded by coreutils' basenc.
+# bottom up.
 cmake_minimum_required(VERSION 3.25)
-if(NOT SIZE MATCHES "^(32|16)$")
-  message(FATAL_ERROR "SIZE must be 32 or 16, not '${SIZE}'")
-endif()
-file(STRINGS "${INPUT}" rows)
-list(LENGTH rows count)
-if(NOT count EQUAL SIZE)
-  message(FATAL_ERROR "${INPUT}: ${count} lines, not ${SIZE}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/text_picture.cmake)
+text_picture_rows(rows "${INPUT}" "${SIZE}")
 
 # hex_le(VAR VALUE BYTES): VALUE as BYTES bytes, least significant first.
 function(hex_le var value bytes)
@@ -36,16 +29,7 @@ set(digits 0 1 2 3 4 5 6 7 8 9 A B C D E F)
 
 # Each row as pixel kinds: 'b' on, 'w' off, 't' transparent.
 set(kinds)
-set(line 0)
 foreach(row IN LISTS rows)
-  math(EXPR line "${line} + 1")
-  if(NOT row MATCHES "^[#.]+$")
-    message(FATAL_ERROR "${INPUT}:${line}: only '#' and '.' may draw the picture")
-  endif()
-  string(LENGTH "${row}" width)
-  if(NOT width EQUAL SIZE)
-    message(FATAL_ERROR "${INPUT}:${line}: ${width} characters, not ${SIZE}")
-  endif()
   string(REPLACE "#" "b" row "${row}")
   string(REPLACE "." "w" row "${row}")
   if(row MATCHES "^(w*)(b.*b|b)(w*)$")
@@ -149,11 +133,4 @@ foreach(image IN LISTS images)
   string(APPEND hex "${image}")
 endforeach()
 
-file(WRITE "${OUTPUT}.hex" "${hex}")
-execute_process(COMMAND basenc --base16 --decode "${OUTPUT}.hex"
-                OUTPUT_FILE "${OUTPUT}" RESULT_VARIABLE failed)
-file(REMOVE "${OUTPUT}.hex")
-if(failed)
-  file(REMOVE "${OUTPUT}")
-  message(FATAL_ERROR "basenc could not decode the icon's bytes")
-endif()
+write_base16("${OUTPUT}" "${hex}" "the icon's bytes")
