@@ -17,7 +17,7 @@ std::optional<std::string> FindEnvironment(std::string_view name) {
 }
 
 std::vector<std::string> ProgramSearchPath() {
-  std::vector<std::string> dirs;
+  std::vector<std::string> dirs = FoldersBeforePath();
   const std::string path = GetEnvironment("PATH");
   std::string_view rest = path;
   while (!rest.empty()) {

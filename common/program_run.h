@@ -33,9 +33,16 @@ std::optional<std::string> FindEnvironment(std::string_view name);
 // an empty COMSPEC stays empty, naming no program.
 std::string CommandInterpreter(const std::optional<std::string>& comspec);
 
-// The directories of the program search path, in order (PATH).
-// Empty entries are left out: the caller searches the current directory first.
+// The directories of the program search path, in order: the host's own
+// (FoldersBeforePath), then PATH's. Empty entries are left out: the caller
+// searches the current directory first.
 std::vector<std::string> ProgramSearchPath();
+
+// The folders searched for programs before PATH's: under node the launcher's
+// own, where a package puts the tool set's programs (a node script runs in
+// the node that runs this program, so none needs to be on PATH); none on the
+// other hosts.
+std::vector<std::string> FoldersBeforePath();
 
 // True when the host path names a regular file (after links) that this user
 // may run.

@@ -8,6 +8,10 @@ namespace ostrovan::host {
 
 const char SearchPathSeparator = ':';
 
+std::vector<std::string> FoldersBeforePath() {
+  return {};
+}
+
 // The one process of the page.
 int ProcessId() {
   return 1;

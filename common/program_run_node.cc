@@ -8,6 +8,8 @@
 // launcher's folder is searched for programs after the current directory and
 // before PATH, as a package puts them there.
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "common/break.h"
 #include "common/dos_error.h"
@@ -40,29 +42,9 @@ int ProcessId() {
   return ostrovan_node_pid();
 }
 
-std::string GetEnvironment(std::string_view name) {
-  return FindEnvironment(name).value_or("");
-}
-
-std::optional<std::string> FindEnvironment(std::string_view name) {
-  const char* value = std::getenv(std::string(name).c_str());
-  if (!value) return std::nullopt;
-  return value;
-}
-
-std::vector<std::string> ProgramSearchPath() {
-  std::vector<std::string> dirs;
-  if (std::string own = LauncherDir(); !own.empty()) dirs.push_back(own);
-  const std::string path = GetEnvironment("PATH");
-  std::string_view rest = path;
-  while (!rest.empty()) {
-    std::size_t end = rest.find(SearchPathSeparator);
-    std::string_view dir = rest.substr(0, end);
-    if (!dir.empty()) dirs.emplace_back(dir);
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 1);
-  }
-  return dirs;
+std::vector<std::string> FoldersBeforePath() {
+  if (std::string own = LauncherDir(); !own.empty()) return {own};
+  return {};
 }
 
 std::string CommandInterpreter(const std::optional<std::string>& comspec) {

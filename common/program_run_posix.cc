@@ -40,6 +40,10 @@ DosError StartError(int err) {
 
 const char SearchPathSeparator = ':';
 
+std::vector<std::string> FoldersBeforePath() {
+  return {};
+}
+
 int ProcessId() {
   return int(getpid());
 }

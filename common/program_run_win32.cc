@@ -46,6 +46,10 @@ HANDLE Inheritable(DWORD which) {
 
 const char SearchPathSeparator = ';';
 
+std::vector<std::string> FoldersBeforePath() {
+  return {};
+}
+
 int ProcessId() {
   return int(GetCurrentProcessId());
 }

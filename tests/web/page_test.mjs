@@ -60,6 +60,24 @@ page.on('request', (r) => {
 });
 
 const ready = (on = page) => editorReady(on);
+// Runs body(visit), where visit(size) opens a new tab on the page at that
+// size and waits for its editor; every tab it opened is closed at the end,
+// whatever happened.
+async function withTabs(body) {
+  const tabs = [];
+  const visit = async (size) => {
+    const tab = await browser.newPage();
+    tabs.push(tab);
+    await tab.goto(`${url}?size=${size}`);
+    await ready(tab);
+    return tab;
+  };
+  try {
+    await body(visit);
+  } finally {
+    for (const tab of tabs) if (!tab.isClosed()) await tab.close().catch(() => {});
+  }
+}
 const starts = (on = page) => editorStarts(on);
 const restarted = (before, on = page) => editorRestarted(on, before);
 const unsaved = (on = page) => on.evaluate(() => window.spritePage.editor.unsaved());
@@ -129,6 +147,18 @@ function desktopEdits(size) {
 }
 const desktopRun = { 32: desktopEdits(32), 16: desktopEdits(16) };
 const desktopSaved = desktopRun[32].saved;
+// What the desktop's sprite32 saves after `keys` on EDIT.D32 in the folder
+// `name` of its own: a copy of the fixture, or with `from` null the file the
+// last call there saved.
+function desktopSave(name, keys, from = fixture) {
+  const dir = path.join(work, name);
+  if (from) {
+    fs.mkdirSync(dir, { recursive: true });
+    fs.copyFileSync(from, path.join(dir, 'EDIT.D32'));
+  }
+  desktop('sprite32', dir, ['EDIT.D32'], ['line', ...keys, 'key S', 'key Esc', 'key N']);
+  return fs.readFileSync(path.join(dir, 'EDIT.D32'));
+}
 // Opens a file through the page's file input and waits for the editor on it.
 async function openByUpload(file, on = page) {
   const before = await starts(on);
@@ -574,114 +604,87 @@ await check('leaving with unsaved pictures asks; with everything saved, nothing 
   }
 });
 
-await check('each tab keeps its own work: a live tab\'s is never offered, a closed tab\'s is', async () => {
-  const tabs = [];
-  const open = async () => { const t = await browser.newPage(); tabs.push(t); return t; };
-  try {
-    const a = await open();
-    await a.goto(url + '?size=32');
-    await ready(a);
-    // A name of its own, so that no other case's kept work is taken for A's.
-    const tabsFile = path.join(work, 'TABS.D32');
-    fs.copyFileSync(fixture, tabsFile);
-    await (await a.waitForSelector('#open-file')).uploadFile(tabsFile);
-    await a.waitForFunction(() => window.spritePage.starts > 1 && window.spritePage.editor.status !== null);
-    await a.click('#canvas');
-    await a.keyboard.press('Enter');
-    await a.waitForFunction(() => window.spritePage.editor.status.screen === 'editing');
-    await a.keyboard.press('h');
-    await a.waitForFunction(() => window.spritePage.editor.unsaved() && window.spritePage.autosaves > 0);
-    // Tab B, opened while A is live, is offered nothing of A's.
-    const b = await open();
-    await b.goto(url + '?size=32');
-    await ready(b);
-    await b.waitForFunction(() => window.spritePage.listed);
-    assert.deepEqual(await offers(b, 'TABS.D32'), [], 'B was offered A\'s live work');
-    await b.close();
-    // A closes: the next visit is offered its work, and gets it back whole.
-    const kept = await a.evaluate(() => {
-      const bytes = window.spritePage.editor.work();
-      return Array.from(bytes);
-    });
-    await a.close();
-    const c = await open();
-    await c.goto(url + '?size=16');
-    await ready(c);
-    await c.waitForFunction(() => window.spritePage.listed);
-    const offered = await offers(c, 'TABS.D32');
-    assert.equal(offered.length, 1, offered.join('; '));
-    assert.match(offered[0], /^TABS\.D32 \(sprite32\), kept /);
-    await c.evaluate(() => Array.from(document.querySelectorAll('#restore-list li'))
-      .find((li) => li.textContent.startsWith('TABS.D32')).querySelector('.restore-yes').click());
-    await c.waitForFunction(() => window.spritePage.starts > 1 && window.spritePage.editor.status !== null);
-    assert.equal(await c.$eval('#size', (e) => e.value), '32');
-    assert.deepEqual(await c.evaluate(() => Array.from(window.spritePage.editor.work())), kept);
-    // Kept under C's key now, and A's entry gone: a fourth tab is offered nothing.
-    await c.waitForFunction(() => window.spritePage.autosaves > 0);
-    const d = await open();
-    await d.goto(url + '?size=32');
-    await d.waitForFunction(() => window.spritePage && window.spritePage.listed);
-    assert.deepEqual(await offers(d, 'TABS.D32'), [], 'a work was offered twice');
-  } finally {
-    for (const t of tabs) if (!t.isClosed()) await t.close().catch(() => {});
-  }
-});
+await check('each tab keeps its own work: a live tab\'s is never offered, a closed tab\'s is', async () => withTabs(async (visit) => {
+  const a = await visit(32);
+  // A name of its own, so that no other case's kept work is taken for A's.
+  const tabsFile = path.join(work, 'TABS.D32');
+  fs.copyFileSync(fixture, tabsFile);
+  await (await a.waitForSelector('#open-file')).uploadFile(tabsFile);
+  await a.waitForFunction(() => window.spritePage.starts > 1 && window.spritePage.editor.status !== null);
+  await a.click('#canvas');
+  await a.keyboard.press('Enter');
+  await a.waitForFunction(() => window.spritePage.editor.status.screen === 'editing');
+  await a.keyboard.press('h');
+  await a.waitForFunction(() => window.spritePage.editor.unsaved() && window.spritePage.autosaves > 0);
+  // Tab B, opened while A is live, is offered nothing of A's.
+  const b = await visit(32);
+  await b.waitForFunction(() => window.spritePage.listed);
+  assert.deepEqual(await offers(b, 'TABS.D32'), [], 'B was offered A\'s live work');
+  await b.close();
+  // A closes: the next visit is offered its work, and gets it back whole.
+  const kept = await a.evaluate(() => {
+    const bytes = window.spritePage.editor.work();
+    return Array.from(bytes);
+  });
+  await a.close();
+  const c = await visit(16);
+  await c.waitForFunction(() => window.spritePage.listed);
+  const offered = await offers(c, 'TABS.D32');
+  assert.equal(offered.length, 1, offered.join('; '));
+  assert.match(offered[0], /^TABS\.D32 \(sprite32\), kept /);
+  await c.evaluate(() => Array.from(document.querySelectorAll('#restore-list li'))
+    .find((li) => li.textContent.startsWith('TABS.D32')).querySelector('.restore-yes').click());
+  await c.waitForFunction(() => window.spritePage.starts > 1 && window.spritePage.editor.status !== null);
+  assert.equal(await c.$eval('#size', (e) => e.value), '32');
+  assert.deepEqual(await c.evaluate(() => Array.from(window.spritePage.editor.work())), kept);
+  // Kept under C's key now, and A's entry gone: a fourth tab is offered nothing.
+  await c.waitForFunction(() => window.spritePage.autosaves > 0);
+  const d = await visit(32);
+  await d.waitForFunction(() => window.spritePage.listed);
+  assert.deepEqual(await offers(d, 'TABS.D32'), [], 'a work was offered twice');
+}));
 
-await check('a kept work discarded can be taken back until the page goes', async () => {
-  const tabs = [];
-  const open = async () => { const t = await browser.newPage(); tabs.push(t); return t; };
-  try {
-    const a = await open();
-    await a.goto(url + '?size=32');
-    await ready(a);
-    const name = path.join(work, 'DROP.D32');
-    fs.copyFileSync(fixture, name);
-    await openByUpload(name, a);
-    await a.click('#view');
-    await a.keyboard.press('Enter');
-    await a.waitForFunction(() => / - graph /.test(document.title));
-    await a.keyboard.press('h');
-    await a.waitForFunction(() => window.spritePage.editor.unsaved() && window.spritePage.autosaves > 0);
-    await a.close();
-    const item = (t) => t.evaluate(() => {
-      const li = Array.from(document.querySelectorAll('#restore-list li')).find((l) => l.textContent.startsWith('DROP.D32'));
-      return li ? li.textContent : null;
-    });
-    const press = (t, cls) => t.evaluate((c) => Array.from(document.querySelectorAll('#restore-list li'))
-      .find((l) => l.textContent.startsWith('DROP.D32')).querySelector(c).click(), cls);
-    const b = await open();
-    await b.goto(url + '?size=32');
-    await ready(b);
-    await b.waitForFunction(() => window.spritePage.listed);
-    assert.match(await item(b), /^DROP\.D32 \(sprite32\), kept /);
-    await press(b, '.restore-no');
-    await b.waitForFunction(() => document.querySelector('#restore-list .restore-back'));
-    assert.equal(await item(b), 'DROP.D32 (sprite32) was discarded. Undo discard');
-    await press(b, '.restore-back');
-    await b.waitForFunction(() => !document.querySelector('#restore-list .restore-back'));
-    assert.match(await item(b), /^DROP\.D32 \(sprite32\), kept /);
-    // Not now puts the offer away; the work stays kept.
-    await b.click('#restore-later');
-    await b.waitForSelector('#restore[hidden]');
-    await b.close();
-    // Taken back, it is still kept for the next visit; discarded, it is not.
-    const c = await open();
-    await c.goto(url + '?size=32');
-    await ready(c);
-    await c.waitForFunction(() => window.spritePage.listed);
-    assert.match(await item(c), /^DROP\.D32 \(sprite32\), kept /, 'the work taken back was not kept');
-    await press(c, '.restore-no');
-    await c.waitForFunction(() => document.querySelector('#restore-list .restore-back'));
-    await c.close();
-    const d = await open();
-    await d.goto(url + '?size=32');
-    await ready(d);
-    await d.waitForFunction(() => window.spritePage.listed);
-    assert.equal(await item(d), null, 'the discarded work was offered again');
-  } finally {
-    for (const t of tabs) if (!t.isClosed()) await t.close().catch(() => {});
-  }
-});
+await check('a kept work discarded can be taken back until the page goes', async () => withTabs(async (visit) => {
+  const a = await visit(32);
+  const name = path.join(work, 'DROP.D32');
+  fs.copyFileSync(fixture, name);
+  await openByUpload(name, a);
+  await a.click('#view');
+  await a.keyboard.press('Enter');
+  await a.waitForFunction(() => / - graph /.test(document.title));
+  await a.keyboard.press('h');
+  await a.waitForFunction(() => window.spritePage.editor.unsaved() && window.spritePage.autosaves > 0);
+  await a.close();
+  const item = (t) => t.evaluate(() => {
+    const li = Array.from(document.querySelectorAll('#restore-list li')).find((l) => l.textContent.startsWith('DROP.D32'));
+    return li ? li.textContent : null;
+  });
+  const press = (t, cls) => t.evaluate((c) => Array.from(document.querySelectorAll('#restore-list li'))
+    .find((l) => l.textContent.startsWith('DROP.D32')).querySelector(c).click(), cls);
+  const b = await visit(32);
+  await b.waitForFunction(() => window.spritePage.listed);
+  assert.match(await item(b), /^DROP\.D32 \(sprite32\), kept /);
+  await press(b, '.restore-no');
+  await b.waitForFunction(() => document.querySelector('#restore-list .restore-back'));
+  assert.equal(await item(b), 'DROP.D32 (sprite32) was discarded. Undo discard');
+  await press(b, '.restore-back');
+  await b.waitForFunction(() => !document.querySelector('#restore-list .restore-back'));
+  assert.match(await item(b), /^DROP\.D32 \(sprite32\), kept /);
+  // Not now puts the offer away; the work stays kept.
+  await b.click('#restore-later');
+  await b.waitForSelector('#restore[hidden]');
+  await b.close();
+  // Taken back, it is still kept for the next visit; discarded, it is not.
+  const c = await visit(32);
+  await c.waitForFunction(() => window.spritePage.listed);
+  assert.match(await item(c), /^DROP\.D32 \(sprite32\), kept /, 'the work taken back was not kept');
+  await press(c, '.restore-no');
+  await c.waitForFunction(() => document.querySelector('#restore-list .restore-back'));
+  await c.close();
+  const d = await visit(32);
+  await d.waitForFunction(() => window.spritePage.listed);
+  assert.equal(await item(d), null, 'the discarded work was offered again');
+}));
 
 await check('a file opened through the file picker is saved back into itself', async () => {
   // The picker stands in as a file of the origin's private file system: a
@@ -703,13 +706,8 @@ await check('a file opened through the file picker is saved back into itself', a
   await clearMessage();
   await page.click('#save');
   assert.equal(await message(), ': Saved EDIT.D32.');
-  const written = Buffer.from(await page.evaluate(async () =>
-    Array.from(new Uint8Array(await (await window.pickedFile.getFile()).arrayBuffer()))));
-  const dir = path.join(work, 'saveback');
-  fs.mkdirSync(dir, { recursive: true });
-  fs.copyFileSync(fixture, path.join(dir, 'EDIT.D32'));
-  desktop('sprite32', dir, ['EDIT.D32'], ['line', 'key H', 'key S', 'key Esc', 'key N']);
-  assert.ok(written.equals(fs.readFileSync(path.join(dir, 'EDIT.D32'))), 'the file was not saved back');
+  const written = await picked('pickedFile');
+  assert.ok(written.equals(desktopSave('saveback', ['key H'])), 'the file was not saved back');
   assert.ok(!fs.existsSync(path.join(downloads, 'EDIT.D32')), 'a download was made as well');
   assert.ok(!(await unsaved()));
   // A second save: "Saved" only once the file holds it.
@@ -720,8 +718,7 @@ await check('a file opened through the file picker is saved back into itself', a
   await page.click('#save');
   assert.equal(await message(), ': Saved EDIT.D32.');
   const again = await picked('pickedFile');
-  desktop('sprite32', dir, ['EDIT.D32'], ['line', 'key V', 'key S', 'key Esc', 'key N']);
-  assert.ok(again.equals(fs.readFileSync(path.join(dir, 'EDIT.D32'))), 'the second save did not reach the file');
+  assert.ok(again.equals(desktopSave('saveback', ['key V'], null)), 'the second save did not reach the file');
   assert.ok(!(await unsaved()));
   // A file that refuses the write: the editor's own save (key S) then
   // counts for nothing, and the work stays kept.
@@ -780,11 +777,7 @@ await check('Save as… cancelled in the picker leaves the work unsaved; a file 
   await page.click('#save-as');
   // The work is named after the file picked from now on.
   assert.equal(await message(), ': Saved SAVEDAS.D32.');
-  const dir = path.join(work, 'saveas');
-  fs.mkdirSync(dir, { recursive: true });
-  fs.copyFileSync(fixture, path.join(dir, 'EDIT.D32'));
-  desktop('sprite32', dir, ['EDIT.D32'], ['line', 'key H', 'key S', 'key Esc', 'key N']);
-  assert.ok((await picked('savedAs')).equals(fs.readFileSync(path.join(dir, 'EDIT.D32'))));
+  assert.ok((await picked('savedAs')).equals(desktopSave('saveas', ['key H'])));
   assert.ok(!(await unsaved()));
   assert.match(await page.title(), / - SAVEDAS\.D32 - graph 0 - saved 3 graphs$/);
   await page.waitForFunction(async () => !(await window.keptNamesNow()).includes('EDIT.D32'));
@@ -806,13 +799,8 @@ await check('Save as… into a file chosen in the browser\'s own picker names th
   assert.equal(await message(), ': Saved PICKED.D32.');
   assert.match(await page.title(), /^sprite32 - PICKED\.D32 - graph 0/);
   await page.waitForFunction(() => document.getElementById('status').textContent === 'PICKED.D32 (32x32), graph 0 of 256, saved');
-  const written = Buffer.from(await page.evaluate(async () =>
-    Array.from(new Uint8Array(await (await window.pickedSave.getFile()).arrayBuffer()))));
-  const dir = path.join(work, 'picked');
-  fs.mkdirSync(dir, { recursive: true });
-  fs.copyFileSync(fixture, path.join(dir, 'EDIT.D32'));
-  desktop('sprite32', dir, ['EDIT.D32'], ['line', 'key H', 'key S', 'key Esc', 'key N']);
-  assert.ok(written.equals(fs.readFileSync(path.join(dir, 'EDIT.D32'))), 'the picked file holds other bytes');
+  const written = await picked('pickedSave');
+  assert.ok(written.equals(desktopSave('picked', ['key H'])), 'the picked file holds other bytes');
   assert.ok(!fs.existsSync(path.join(downloads, 'EDIT.D32')), 'a download was made as well');
   // Saved again, it goes into the picked file, named as it is.
   await page.click('#canvas');
@@ -820,8 +808,7 @@ await check('Save as… into a file chosen in the browser\'s own picker names th
   await clearMessage();
   await page.click('#save');
   assert.equal(await message(), ': Saved PICKED.D32.');
-  assert.ok(fixtureBytes.equals(Buffer.from(await page.evaluate(async () =>
-    Array.from(new Uint8Array(await (await window.pickedSave.getFile()).arrayBuffer()))))), 'the second save went elsewhere');
+  assert.ok(fixtureBytes.equals(await picked('pickedSave')), 'the second save went elsewhere');
 });
 
 await check('a refused storage is said on the page', async () => {
