@@ -13,8 +13,6 @@ import { browserPath } from './serve.mjs';
 export const modules = createRequire(path.join(process.env.NODE_PATH, 'x'));
 const puppeteer = modules('puppeteer-core');
 
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
 // A headless Chromium with a profile in `work` and downloads into
 // `work`/downloads; downloaded(name) waits for the next download of `name`
 // and returns its bytes.
@@ -30,20 +28,35 @@ export async function launch(work, { viewport = null, args = [] } = {}) {
     defaultViewport: viewport,
   });
   const cdp = await browser.target().createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
+  // The browser writes a download under another name and renames it when it
+  // is whole, and then says it is complete: the names of those it said so
+  // of and that no one has taken yet, and the waits for one.
+  const names = new Map();
+  const complete = [];
+  let waits = [];
+  const wake = () => { waits = waits.filter((take) => !take()); };
+  cdp.on('Browser.downloadWillBegin', (e) => names.set(e.guid, e.suggestedFilename));
+  cdp.on('Browser.downloadProgress', (e) => {
+    if (e.state !== 'completed') return;
+    complete.push(names.get(e.guid));
+    wake();
+  });
   async function downloaded(name) {
+    await new Promise((resolve) => {
+      const take = () => {
+        const i = complete.indexOf(name);
+        if (i < 0) return false;
+        complete.splice(i, 1);
+        resolve();
+        return true;
+      };
+      if (!take()) waits.push(take);
+    });
     const file = path.join(downloads, name);
-    for (let i = 0; i < 200; ++i) {
-      // The browser writes a download under another name and renames it
-      // when it is whole.
-      if (fs.existsSync(file) && fs.statSync(file).size > 0) {
-        const bytes = fs.readFileSync(file);
-        fs.rmSync(file);
-        return bytes;
-      }
-      await sleep(50);
-    }
-    throw new Error('no download of ' + name + ' (have: ' + fs.readdirSync(downloads).join(', ') + ')');
+    const bytes = fs.readFileSync(file);
+    fs.rmSync(file);
+    return bytes;
   }
   return { browser, downloads, downloaded };
 }

@@ -16,16 +16,6 @@ const [pageDir, desktopBin, work, fixtures, screenshot] = process.argv.slice(2);
 fs.rmSync(work, { recursive: true, force: true });
 fs.mkdirSync(work, { recursive: true });
 
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-// Waits until `cond()`, a condition on this side of the browser, holds.
-async function until(cond, what) {
-  for (let i = 0; i < 400; ++i) {
-    if (cond()) return;
-    await sleep(50);
-  }
-  throw new Error('waited in vain for ' + what);
-}
-
 const desktop = (program, dir, args, script) => runDesktop(desktopBin, program, dir, args, script);
 
 // The names of the works kept in the browser's storage, read straight from it.
@@ -180,13 +170,21 @@ async function change() {
 // question for a name takes `name`, or else what it offers).
 function dialogs(on = page) {
   const asked = { messages: [], types: [], answer: false, name: null, offered: [] };
+  // asked.beyond(n): until more than n dialogs have been asked and answered.
+  let waits = [];
+  const wake = () => { waits = waits.filter((w) => (asked.messages.length > w.n ? (w.resolve(), false) : true)); };
+  asked.beyond = (n) => new Promise((resolve) => { waits.push({ n, resolve }); wake(); });
   on.on('dialog', async (d) => {
     asked.messages.push(d.message());
     asked.types.push(d.type());
     if (d.type() === 'prompt') asked.offered.push(d.defaultValue());
-    if (!asked.answer) await d.dismiss();
-    else if (d.type() === 'prompt') await d.accept(asked.name === null ? d.defaultValue() : asked.name);
-    else await d.accept();
+    try {
+      if (!asked.answer) await d.dismiss();
+      else if (d.type() === 'prompt') await d.accept(asked.name === null ? d.defaultValue() : asked.name);
+      else await d.accept();
+    } finally {
+      wake();
+    }
   });
   return asked;
 }
@@ -317,7 +315,7 @@ await check('a save cut short by an empty graph warns, keeps the whole work, and
   const asked = dialogs();
   const before = await starts();
   await page.click('#new');
-  await until(() => asked.messages.length > 0, 'New to ask after a save that left graphs out');
+  await asked.beyond(0);  // New asks after a save that left graphs out
   assert.equal(asked.messages.length, 1);
   assert.equal(await starts(), before);
   page.removeAllListeners('dialog');
@@ -401,7 +399,7 @@ await check('End, Yes with an empty graph before pictures: the editor goes on, t
   const asked = dialogs();
   const before = await starts();
   await page.click('#new');
-  await until(() => asked.messages.length > 0, 'New to ask');
+  await asked.beyond(0);  // New asks
   assert.equal(await starts(), before);
   page.removeAllListeners('dialog');
   // The empty graph taken away, Yes keeps every picture and ends; the kept
@@ -475,7 +473,7 @@ await check('New asks before it throws away work that was never saved, and keeps
   assert.match(await page.title(), / - modified/);
   const before = await starts();
   await page.click('#new');
-  await until(() => asked.messages.length > 0, 'New to ask');
+  await asked.beyond(0);  // New asks
   assert.equal(asked.messages.length, 1);
   assert.match(asked.messages[0], /never saved/);
   assert.equal(await starts(), before, 'the work went though the answer was no');
@@ -552,7 +550,7 @@ await check('New asks for the name, Save as… asks where no picker does, and th
     await clearMessage(tab);
     const questions = asked.messages.length;
     await tab.click('#save-as');
-    await until(() => asked.messages.length > questions, 'Save as… to ask');
+    await asked.beyond(questions);  // Save as… asks
     assert.equal(await tab.$eval('#message', (m) => m.textContent), '');
   } finally {
     await tab.close();
@@ -589,7 +587,7 @@ await check('leaving with unsaved pictures asks; with everything saved, nothing 
     await tab.keyboard.press('Space');
     await tab.waitForFunction(() => window.spritePage.editor.unsaved());
     await tab.close({ runBeforeUnload: true });
-    await until(() => asked.types.length > 0, 'closing to ask');
+    await asked.beyond(0);  // closing asks
     assert.deepEqual(asked.types, ['beforeunload']);
     assert.ok(!tab.isClosed(), 'the tab closed though the answer was to stay');
     await tab.click('#save');
